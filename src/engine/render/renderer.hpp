@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/ports/pictures.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/runtime/singleton.hpp"
+
+namespace qm {
+
+/// Draws the display tree with OpenGL ES 2. A host that draws makes its context current and takes the instance before
+/// the game starts, and keeps the context until the runtime is gone; without an instance nothing touches the GPU.
+/// Throws `std::runtime_error` when the shaders do not build.
+class renderer : public singleton<renderer> {
+ public:
+  ~renderer();
+
+  /// Where the device's screen lies when it is fitted into a framebuffer of that size, from the top left.
+  static rect letterbox(int framebuffer_width, int framebuffer_height);
+
+  /// `build` and then `submit`.
+  void draw(int framebuffer_width, int framebuffer_height);
+  /// Walks the tree into the draw list.
+  void build(int framebuffer_width, int framebuffer_height);
+  /// Hands the draw list to the driver, for the bound framebuffer.
+  void submit();
+
+  /// What was last drawn.
+  bitmap read_pixels() const;
+  int draw_calls() const { return static_cast<int>(list_.batches().size()); }
+  bool takes_astc() const { return takes_astc_; }
+
+ private:
+  friend singleton;
+  renderer();
+
+  struct program {
+    unsigned id = 0;
+    int scale = -1;
+    int rows = -1;
+  };
+
+  static program link(bool filtered);
+  void apply(const batch_state& state, const batch_state* before);
+
+  program plain_;
+  program filtered_;
+  unsigned vertex_buffer_ = 0;
+  unsigned index_buffer_ = 0;
+  bool takes_astc_ = false;
+  int width_ = 0;
+  int height_ = 0;
+  draw_list list_;
+};
+
+}  // namespace qm

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace qm {
+
+/// Counts the live objects of one kind, which is how a leak shows long before memory runs out.
+template <class Kind>
+class counted {
+ public:
+  static int live_count() { return count_; }
+
+ protected:
+  counted() { ++count_; }
+  counted(const counted&) { ++count_; }
+  counted& operator=(const counted&) = default;
+  ~counted() { --count_; }
+
+ private:
+  static inline int count_ = 0;
+};
+
+struct listener_kind;
+struct timer_kind;
+struct tween_kind;
+
+struct census {
+  int display_objects = 0;
+  int textures = 0;
+  int listeners = 0;
+  int tweens = 0;
+  int timers = 0;
+
+  bool operator==(const census&) const = default;
+};
+
+census take_census();
+
+}  // namespace qm

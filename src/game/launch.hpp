@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qm {
+
+/// What a host has to know about a build mode before the game starts.
+struct launch_mode {
+  std::string name;
+  /// The mode unpacks the resource archive into the cache directory; the others read the plain resource tree.
+  bool unpacks_resources = false;
+};
+
+std::vector<launch_mode> launch_modes();
+
+/// Starts the game on the current runtime, in one of those modes. It runs until the runtime ends.
+void launch(const std::string& mode);
+
+}  // namespace qm
