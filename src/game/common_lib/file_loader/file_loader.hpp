@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+
+#include "engine/display/texture.hpp"
+#include "engine/ports/files.hpp"
+#include "engine/runtime/event.hpp"
+#include "engine/runtime/singleton.hpp"
+#include "game/common_lib/file_loader/request.hpp"
+
+namespace qm {
+
+struct skeleton_file;
+
+/// Fetches files by URL. A load calls back once, in a later turn, and not at all once its connection is dropped. Only a
+/// cached picture is handed over inside the request.
+class file_loader : public event_dispatcher, public singleton<file_loader> {
+ public:
+  /// Of any running load.
+  static constexpr event<load_progress> EVENT_PROGRESS{"progress"};
+
+  /// A picture on the GPU; its pixels are not kept.
+  connection load_texture(const std::string& url, std::function<void(const texture&)> on_loaded,
+                          fail_callback on_fail = report_load_failure);
+  /// Requests for one picture share one fetch, and the first decides whether the pixels stay cached afterwards.
+  connection load_img(const std::string& url, std::function<void(const bitmap&)> on_loaded,
+                      bool is_dispose_after_complete = false, fail_callback on_fail = report_load_failure);
+  /// False when the picture is not cached.
+  bool dispose_img(const std::string& url) { return bitmap_dic_.erase(url) > 0; }
+
+  connection load_obj(const std::string& url, std::function<void(bytes)> on_loaded,
+                      fail_callback on_fail = report_load_failure);
+  /// The text as it is; decoding it is the requester's work.
+  connection load_json(const std::string& url, std::function<void(std::string)> on_loaded,
+                       fail_callback on_fail = report_load_failure) {
+    return load_obj(url, std::move(on_loaded), std::move(on_fail));
+  }
+  connection load_font(const std::string& url, std::function<void(bytes)> on_loaded,
+                       fail_callback on_fail = report_load_failure) {
+    return load_obj(url, std::move(on_loaded), std::move(on_fail));
+  }
+  connection load_skel(const std::string& url, std::function<void(skeleton_file)> on_loaded,
+                       fail_callback on_fail = report_load_failure);
+
+ private:
+  friend singleton;
+  file_loader() = default;
+
+  struct picture_load {
+    std::vector<request<const bitmap&>> requests;
+    bool is_dispose_after_complete = false;
+  };
+
+  void fetch(const std::string& url, std::function<void(std::optional<bytes>)> on_done);
+  void fetch_picture(const std::string& url);
+  void complete_load_img(const std::string& url, std::optional<bitmap> decoded);
+
+  std::map<std::string, picture_load> loading_pictures_;
+  std::map<std::string, std::shared_ptr<const bitmap>> bitmap_dic_;
+  connections running_;
+};
+
+}  // namespace qm

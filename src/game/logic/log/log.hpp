@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Diagnostics, and the one place where an analytics service would be attached.
+namespace qm::logic::log {
+
+/// Writes "[tag]text" to the debug output, in debug builds only.
+void print_trace(std::string_view tag, std::string_view text);
+
+/// These leave as events of the game bus.
+void track_event(std::string category, std::string action, std::string label, int value = -1);
+void track_page_view(std::string path, std::string title = {});
+
+/// The money log, which no service receives yet. A check answers whether there was a change to record.
+bool check_gold(std::string_view usage, double previous, double current, int stage_level);
+bool check_ruby(std::string_view usage, double previous, double current, int stage_level);
+inline void tracker(std::string_view /*category*/, std::string_view /*action*/, std::string_view /*label*/ = {},
+                    int /*value*/ = -1) {}
+inline void stage_clear(int /*level*/) {}
+inline void custom_event(std::string_view /*type*/, std::string_view /*code*/, std::string_view /*first*/,
+                         std::string_view /*second*/, int /*value*/, int /*stage_level*/) {}
+
+}  // namespace qm::logic::log
