@@ -33,6 +33,9 @@ struct batch_state {
 /// The quads of one frame, gathered into as few batches as their overlaps allow. It keeps its memory between frames.
 class draw_list {
  public:
+  /// As many as 16-bit indexes reach.
+  static constexpr std::size_t MAX_BATCH_VERTICES = 65536;
+
   struct batch {
     batch_state state;
     /// Four for each quad: top left, top right, bottom left, bottom right.
@@ -40,7 +43,7 @@ class draw_list {
   };
 
   /// Starts a frame; `zoom` is framebuffer pixels for each screen pixel.
-  void reset(const rect& viewport, double zoom);
+  void reset(double zoom);
   double zoom() const { return zoom_; }
 
   /// The picture with its top left at `origin` of the state's coordinates.
@@ -60,7 +63,6 @@ class draw_list {
 
   std::vector<batch> batches_;
   std::size_t used_ = 0;
-  rect viewport_;
   double zoom_ = 1;
 };
 

@@ -8,7 +8,6 @@ class counted {
  public:
   static int live_count() { return count_; }
 
- protected:
   counted() { ++count_; }
   counted(const counted&) { ++count_; }
   counted& operator=(const counted&) = default;

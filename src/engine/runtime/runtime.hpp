@@ -30,7 +30,7 @@ class runtime : public event_dispatcher {
   void turn();
   /// One 60 Hz tick: a turn, the tweens, then the display tree's frame unless that is stopped.
   void frame();
-  /// Runs the frames that the clock has made due, however often it is called; true when there was one.
+  /// Runs a frame when the clock has made one due, else a turn, however often it is called; true for a frame.
   bool catch_up();
   /// How long the host may sleep before it calls `catch_up` again; empty when nothing is waiting to run.
   std::optional<double> idle_ms() const;

@@ -1,0 +1,181 @@
+#include "engine/render/renderer.hpp"
+
+#include <GLES2/gl2.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/display/display_tree.hpp"
+#include "engine/render/label_cache.hpp"
+#include "engine/render/texture_page.hpp"
+#include "engine/runtime/runtime.hpp"
+
+namespace qm {
+namespace {
+
+enum attribute : GLuint { POSITION_AND_UV, COLOR };
+
+constexpr const char* VERTEX_SHADER = R"(
+uniform vec2 scale;
+attribute vec4 position_and_uv;
+attribute vec4 color;
+varying vec2 uv;
+varying vec4 tint;
+void main() {
+  uv = position_and_uv.zw;
+  tint = color;
+  gl_Position = vec4(position_and_uv.xy * scale + vec2(-1.0, 1.0), 0.0, 1.0);
+})";
+
+constexpr const char* FRAGMENT_SHADER = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D page;
+uniform vec4 rows[3];
+varying vec2 uv;
+varying vec4 tint;
+void main() {
+  vec4 texel = texture2D(page, uv);
+#ifdef FILTERED
+  texel.rgb = clamp(vec3(dot(rows[0], texel), dot(rows[1], texel), dot(rows[2], texel)), 0.0, texel.a);
+#endif
+  gl_FragColor = texel * tint;
+})";
+
+void attach_shader(GLuint program, GLenum kind, const std::string& source) {
+  const GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+std::vector<GLushort> quad_indexes() {
+  std::vector<GLushort> indexes;
+  for (std::size_t first = 0; first < draw_list::MAX_BATCH_VERTICES; first += 4) {
+    for (const int corner : {0, 1, 2, 2, 1, 3}) indexes.push_back(static_cast<GLushort>(first + corner));
+  }
+  return indexes;
+}
+
+bool driver_says(GLenum topic, const char* word) {
+  const auto* answer = reinterpret_cast<const char*>(glGetString(topic));
+  return answer && std::strstr(answer, word);
+}
+
+}  // namespace
+
+renderer::program renderer::link(bool filtered) {
+  const GLuint id = glCreateProgram();
+  attach_shader(id, GL_VERTEX_SHADER, VERTEX_SHADER);
+  attach_shader(id, GL_FRAGMENT_SHADER, std::string(filtered ? "#define FILTERED" : "") + FRAGMENT_SHADER);
+  glBindAttribLocation(id, POSITION_AND_UV, "position_and_uv");
+  glBindAttribLocation(id, COLOR, "color");
+  glLinkProgram(id);
+
+  GLint linked = GL_FALSE;
+  glGetProgramiv(id, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    char log[512] = "";
+    glGetProgramInfoLog(id, sizeof log, nullptr, log);
+    throw std::runtime_error(std::string("the graphics driver refused the shaders: ") + log);
+  }
+  return {id, glGetUniformLocation(id, "scale"), glGetUniformLocation(id, "rows")};
+}
+
+renderer::renderer()
+    : plain_(link(false)),
+      filtered_(link(true)),
+      takes_astc_(driver_says(GL_EXTENSIONS, "texture_compression_astc_ldr")) {
+  glGenBuffers(1, &vertex_buffer_);
+  glGenBuffers(1, &index_buffer_);
+  const std::vector<GLushort> indexes = quad_indexes();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexes.size() * sizeof(GLushort), indexes.data(), GL_STATIC_DRAW);
+}
+
+renderer::~renderer() {
+  glDeleteBuffers(1, &vertex_buffer_);
+  glDeleteBuffers(1, &index_buffer_);
+  glDeleteProgram(plain_.id);
+  glDeleteProgram(filtered_.id);
+}
+
+rect renderer::letterbox(int framebuffer_width, int framebuffer_height) {
+  const double width = device().screen_width, height = device().screen_height;
+  const double zoom = std::min(framebuffer_width / width, framebuffer_height / height);
+  return {std::floor((framebuffer_width - width * zoom) / 2), std::floor((framebuffer_height - height * zoom) / 2),
+          width * zoom, height * zoom};
+}
+
+void renderer::draw(int framebuffer_width, int framebuffer_height) {
+  build(framebuffer_width, framebuffer_height);
+  submit();
+}
+
+void renderer::build(int framebuffer_width, int framebuffer_height) {
+  width_ = framebuffer_width;
+  height_ = framebuffer_height;
+  const rect screen = letterbox(width_, height_);
+  const double zoom = screen.width / device().screen_width;
+  list_.reset(zoom);
+  label_cache::getInstance().begin_frame();
+  display_tree::getInstance().render(list_, {.transform = {zoom, 0, 0, zoom, screen.x, screen.y}, .clip = screen});
+}
+
+void renderer::submit() {
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
+  glEnableVertexAttribArray(POSITION_AND_UV);
+  glEnableVertexAttribArray(COLOR);
+  glVertexAttribPointer(POSITION_AND_UV, 4, GL_FLOAT, GL_FALSE, sizeof(vertex), nullptr);
+  glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex),
+                        reinterpret_cast<const void*>(offsetof(vertex, color)));
+
+  const batch_state* before = nullptr;
+  for (const draw_list::batch& each : list_.batches()) {
+    apply(each.state, std::exchange(before, &each.state));
+    glBufferData(GL_ARRAY_BUFFER, each.vertices.size() * sizeof(vertex), each.vertices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(each.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  }
+}
+
+void renderer::apply(const batch_state& state, const batch_state* before) {
+  state.page->bind(state.smoothing == sampling::bilinear);
+  if (!before || before->filter != state.filter) {
+    const program& chosen = state.filter ? filtered_ : plain_;
+    glUseProgram(chosen.id);
+    glUniform2f(chosen.scale, 2.0f / width_, -2.0f / height_);
+    if (state.filter) glUniform4fv(chosen.rows, 3, state.filter->rows.data());
+  }
+  if (!before || before->opaque != state.opaque) (state.opaque ? glDisable : glEnable)(GL_BLEND);
+  if (!before || before->clip != state.clip) {
+    const auto pixel = [](double at) { return static_cast<GLint>(std::lround(at)); };
+    const GLint left = pixel(state.clip.x), bottom = pixel(state.clip.bottom());
+    glScissor(left, height_ - bottom, pixel(state.clip.right()) - left, bottom - pixel(state.clip.y));
+  }
+}
+
+bitmap renderer::read_pixels() const {
+  const std::size_t row_bytes = 4 * static_cast<std::size_t>(width_);
+  bitmap shot{width_, height_, std::vector<std::uint8_t>(row_bytes * height_)};
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
+  const auto row = [&](int y) { return shot.pixels.data() + y * row_bytes; };
+  for (int y = 0; y < height_ / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height_ - 1 - y));
+  return shot;
+}
+
+}  // namespace qm
