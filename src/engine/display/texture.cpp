@@ -1,5 +1,6 @@
 #include "engine/display/texture.hpp"
 
+#include "engine/display/display_tree.hpp"
 #include "engine/render/texture_page.hpp"
 #include "engine/runtime/xml.hpp"
 
@@ -10,6 +11,20 @@ template <class Map>
 typename Map::mapped_type find_or_empty(const Map& map, std::string_view name) {
   const auto found = map.find(name);
   return found == map.end() ? typename Map::mapped_type() : found->second;
+}
+
+bitmap halved(const bitmap& full) {
+  bitmap half{full.width / 2, full.height / 2, {}};
+  if (full.pixels.empty()) return half;
+  const std::size_t row = 4 * static_cast<std::size_t>(full.width);
+  half.pixels.reserve(full.pixels.size() / 4);
+  for (int y = 0; y < half.height; ++y) {
+    for (int i = 0; i < 4 * half.width; ++i) {
+      const std::uint8_t* corner = &full.pixels[2 * y * row + i / 4 * 8 + i % 4];
+      half.pixels.push_back(static_cast<std::uint8_t>((corner[0] + corner[4] + corner[row] + corner[row + 4] + 2) / 4));
+    }
+  }
+  return half;
 }
 
 }  // namespace
@@ -25,6 +40,13 @@ texture::texture(std::shared_ptr<texture_page> page, double pixels_per_unit) : p
 texture texture::from_bitmap(const bitmap& picture, double pixels_per_unit) {
   if (picture.width <= 0 || picture.height <= 0) return {};
   return {std::make_shared<texture_page>(picture), pixels_per_unit};
+}
+
+texture texture::from_bitmap_reduced(const bitmap& picture, double scale) {
+  // Bilinear sampling skips pixels once more than two of them fall on one of the screen.
+  const double screen_pixels = scale * display_tree::getInstance().pixels_per_unit;
+  if (PICTURE_PIXELS_PER_UNIT <= 2 * screen_pixels) return from_bitmap(picture);
+  return from_bitmap(halved(picture), PICTURE_PIXELS_PER_UNIT / 2);
 }
 
 texture texture::from_compressed(bytes_view file) {
