@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace qm {
+
+/// Inside the package's "embedded/" folder.
+inline constexpr std::string_view FONT_FOLDER = "fonts/";
+
+/// A font of the game: the files in which each character is looked for, in order.
+struct font_stack {
+  std::string_view name;
+  std::array<std::string_view, 6> files;
+};
+
+inline constexpr std::array FONT_STACKS{
+    font_stack{"qm", {"qm.otf", "wide.ttf", "qm_korean.ttf", "wide_arabic.ttf", "wide_thai.ttf", "wide_cjk.otf"}},
+    font_stack{"arial_unicode",
+               {"wide.ttf", "wide_arabic.ttf", "wide_thai.ttf", "wide_cjk.otf", "qm_korean.ttf", "qm.otf"}},
+};
+
+/// An unknown name means the first font.
+constexpr std::size_t font_stack_index(std::string_view name) {
+  for (std::size_t i = 0; i < FONT_STACKS.size(); ++i) {
+    if (FONT_STACKS[i].name == name) return i;
+  }
+  return 0;
+}
+
+}  // namespace qm

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace qm {
+
+/// A window with a current OpenGL ES 2 context. Throws `std::runtime_error` when there can be none.
+class gl_window {
+ public:
+  enum class kind { offscreen, windowed, fullscreen };
+
+  gl_window(kind shown, int width, int height);
+  ~gl_window();
+
+  SDL_Window* handle() const;
+
+ private:
+  struct parts;
+  std::unique_ptr<parts> parts_;
+};
+
+}  // namespace qm

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/ports/storage.hpp"
+
+namespace qm {
+
+/// The saves of one data folder, in "saves.sqlite". While it exists no other copy of the game can use the folder.
+class sqlite_storage : public storage_port {
+ public:
+  /// What a write that was acknowledged is sure to outlast.
+  enum class survives { crash, power_cut };
+
+  /// Throws `std::runtime_error` when the folder cannot be written or is in use.
+  sqlite_storage(const std::filesystem::path& folder, survives durability);
+  ~sqlite_storage() override;
+
+  std::optional<std::string> read(const std::string& store, const std::string& key) override;
+  bool write(const std::string& store, const std::string& key, const std::string& text) override;
+  std::string set_aside_path() const override { return set_aside_path_; }
+
+  /// Makes SQLite refuse every write, as it does on a full disk.
+  void set_read_only(bool read_only);
+
+ private:
+  class folder_lock;
+  class database;
+
+  std::unique_ptr<folder_lock> lock_;
+  std::unique_ptr<database> database_;
+  std::string set_aside_path_;
+};
+
+}  // namespace qm
