@@ -1,5 +1,6 @@
 #include "host/posix/pictures.hpp"
 
+#define ASTCENC_DYNAMIC_LIBRARY
 #include <astcenc.h>
 #include <stb/stb_image_write.h>
 
