@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <set>
+
+#include "pack/support/files.hpp"
+
+struct hb_font_t;
+
+namespace qm::pack {
+
+/// One typeface of a font file.
+class face {
+ public:
+  explicit face(const fs::path& file, unsigned index = 0);
+
+  /// The whole file.
+  bytes_view content() const { return content_; }
+  bool has(char32_t character) const;
+  /// In multiples of the font's size.
+  double advance(char32_t character) const;
+  /// A font file with only these characters.
+  bytes subset(const std::set<char32_t>& characters) const;
+
+ private:
+  std::shared_ptr<hb_font_t> font_;
+  bytes_view content_;
+};
+
+}  // namespace qm::pack

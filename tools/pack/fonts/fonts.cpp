@@ -1,0 +1,128 @@
+#include "pack/fonts/fonts.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "pack/art/page.hpp"
+#include "pack/art/svg.hpp"
+#include "pack/fonts/face.hpp"
+#include "pack/licenses.hpp"
+
+namespace qm::pack {
+namespace {
+
+struct shipped_font {
+  std::string_view name;
+  std::string_view package;
+  std::string_view file;
+  unsigned index = 0;
+  bool is_cut_down = false;
+
+  face open() const { return face(fs::path("/usr/share/fonts") / file, index); }
+};
+
+constexpr shipped_font GAME_FONT{"qm.otf", "fonts-cherrybomb", "opentype/cherrybomb/CherryBomb-Regular.otf"};
+constexpr std::array FONTS{
+    GAME_FONT,
+    // Its licence keeps the name for the unchanged file.
+    shipped_font{"qm_korean.ttf", "fonts-nanum-extra", "truetype/nanum/NanumSquareRoundEB.ttf"},
+    shipped_font{"wide.ttf", "fonts-noto-core", "truetype/noto/NotoSans-Bold.ttf"},
+    shipped_font{"wide_arabic.ttf", "fonts-noto-core", "truetype/noto/NotoSansArabic-Bold.ttf"},
+    shipped_font{"wide_thai.ttf", "fonts-noto-core", "truetype/noto/NotoSansThai-Bold.ttf"},
+    shipped_font{"wide_cjk.otf", "fonts-noto-cjk", "opentype/noto/NotoSansCJK-Bold.ttc", 2, true},
+};
+
+constexpr char FIRST_GLYPH = ' ';
+constexpr char LAST_GLYPH = '~';
+constexpr int GLYPH_PAGE_SIDE = 512;
+constexpr int GLYPH_SIZE = 50;
+constexpr int GLYPH_BASE = 41;
+/// Keeps a glyph's outline off its neighbour.
+constexpr int GLYPH_SPACING = 2;
+/// Around the glyph's line, for what reaches beyond it.
+constexpr int GLYPH_ROOM = 20;
+
+/// White, to be tinted, in the outline that keeps yellow prices readable on buttons and on paper.
+bitmap draw_glyph(char character) {
+  const std::string svg = fmt::format(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="-{1} -{1} {0} {0}">)"
+      R"(<text y="{2}" font-family="Cherry Bomb" font-size="{3}" fill="#fff" stroke="#2a1633" stroke-width="8" )"
+      R"(stroke-linejoin="round" paint-order="stroke">{4}</text></svg>)",
+      GLYPH_SIZE + 2 * GLYPH_ROOM, GLYPH_ROOM, GLYPH_BASE, GLYPH_SIZE, escape_xml({&character, 1}));
+  return drawing(svg).render(1);
+}
+
+/// The descriptor in the XML form of BMFont, and the page.
+std::vector<bytes> draw_bitmap_font(const face& typeface) {
+  std::vector<cutout> glyphs;
+  for (char character = FIRST_GLYPH; character <= LAST_GLYPH; ++character) {
+    glyphs.emplace_back(std::string{character}, draw_glyph(character));
+  }
+  const page packed = pack_page(glyphs, GLYPH_PAGE_SIDE);
+
+  std::string xml = fmt::format(R"(<font>
+  <info face="qm_bitmap" size="{0}" bold="0" italic="0" charset="" unicode="0" stretchH="100" smooth="1" aa="1"
+        padding="0,0,0,0" spacing="0,0"/>
+  <common lineHeight="{0}" base="{1}" scaleW="{2}" scaleH="{2}" pages="1" packed="0"/>
+  <pages><page id="0" file="qmqm-ipadhd.png"/></pages>
+  <chars count="{3}">
+)",
+                                GLYPH_SIZE, GLYPH_BASE, GLYPH_PAGE_SIDE, glyphs.size());
+  for (std::size_t index = 0; index < glyphs.size(); ++index) {
+    const cutout& glyph = glyphs[index];
+    const pixel_box place = glyph.is_clear ? pixel_box{} : packed.places[index];
+    xml += fmt::format(R"(    <char id="{:d}" x="{}" y="{}" width="{}" height="{}" xoffset="{}" yoffset="{}" )"
+                       R"(xadvance="{:.0f}" page="0" chnl="0"/>)"
+                       "\n",
+                       glyph.name[0], place.x, place.y, place.width, place.height, -glyph.frame.x - GLYPH_ROOM,
+                       -glyph.frame.y - GLYPH_ROOM, typeface.advance(glyph.name[0]) * GLYPH_SIZE + GLYPH_SPACING);
+  }
+  return {xml + "  </chars>\n</font>\n", encode_png(packed.pixels)};
+}
+
+void make_bitmap_font(pipeline& line) {
+  const face typeface = GAME_FONT.open();
+  auto made = line.store().fetch_all({"bitmap font 1", typeface.content()}, [&] { return draw_bitmap_font(typeface); });
+  line.deliver("embedded/bitmap_font.xml", std::move(made.at(0)));
+  line.deliver("embedded/bitmap_font.png", std::move(made.at(1)));
+}
+
+bytes cut_down(pipeline& line, const face& typeface, const characters_by_language& characters) {
+  std::set<char32_t> used;
+  for (const auto& [language, shown] : characters) used.insert(shown.begin(), shown.end());
+  std::string listed;
+  for (const unsigned character : used) listed += fmt::format("{:x} ", character);
+  return line.store().fetch({"subset 1", typeface.content(), listed}, [&] { return typeface.subset(used); });
+}
+
+void check_coverage(pipeline& line, const characters_by_language& characters) {
+  std::vector<face> faces;
+  for (const shipped_font& font : FONTS) faces.push_back(font.open());
+  for (const auto& [language, shown] : characters) {
+    for (const char32_t character : shown) {
+      if (character != '\n' && std::ranges::none_of(faces, [&](const face& one) { return one.has(character); })) {
+        line.report("lang", fmt::format("no shipped font has U+{:04X}, which {} shows", unsigned{character}, language));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void plan_fonts(pipeline& line, const characters_by_language& characters) {
+  std::set<std::string_view> packages;
+  for (const shipped_font& font : FONTS) {
+    packages.insert(font.package);
+    line.plan(font.file, [&line, &font, characters] {
+      const face typeface = font.open();
+      line.deliver(fmt::format("embedded/fonts/{}", font.name),
+                   font.is_cut_down ? cut_down(line, typeface, characters) : bytes(typeface.content()));
+    });
+  }
+  for (const std::string_view package : packages) plan_license(line, package);
+  line.plan(GAME_FONT.file, [&line] { make_bitmap_font(line); });
+  line.plan("lang", [&line, characters] { check_coverage(line, characters); });
+}
+
+}  // namespace qm::pack
