@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "pack/art/raster.hpp"
 #include "pack/package.hpp"
+#include "pack/sheet.hpp"
 
 namespace {
 
@@ -22,6 +24,24 @@ void print_problems(const pipeline& line, bool are_tolerated) {
   }
 }
 
+bool build(pipeline& line, const fs::path& settings, const fs::path& folder, bool keep_going) {
+  const file_set package = make_package(line, settings);
+  print_problems(line, keep_going);
+  if (!line.problems().empty() && !keep_going) return false;
+  write_package(package, folder);
+  if (line.store().made() > 0) line.store().prune();
+  return true;
+}
+
+bool sheet(pipeline& line, const sheet_options& options, const fs::path& file) {
+  line.attempt(file, [&] {
+    const qm::bitmap picture = draw_sheet(line, options);
+    write_file(file, file.extension() == ".jpg" ? encode_jpeg(picture) : encode_png(picture));
+  });
+  print_problems(line, false);
+  return line.problems().empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,20 +53,25 @@ int main(int argc, char** argv) {
 
   std::string settings = "config/settings.json";
   bool keep_going = false;
-  CLI::App* build = app.add_subcommand("build", "Make the package");
-  build->add_option("folder", output, "The package's folder")->required();
-  build->add_option("--settings", settings, "The build settings")->capture_default_str();
-  build->add_flag("--keep-going", keep_going, "Report bad content, but package the rest and succeed");
+  CLI::App* building = app.add_subcommand("build", "Make the package");
+  building->add_option("folder", output, "The package's folder")->required();
+  building->add_option("--settings", settings, "The build settings")->capture_default_str();
+  building->add_flag("--keep-going", keep_going, "Report bad content, but package the rest and succeed");
+
+  sheet_options options;
+  CLI::App* showing = app.add_subcommand("sheet", "Draw a contact sheet, or film strips");
+  showing->add_option("picture", output, "The PNG or JPEG file to write")->required();
+  showing->add_option("sources", options.sources, "SVGs, rigs, or folders of them")->required();
+  showing->add_flag("--film", options.film, "Show a row of frames for each animation of a rig");
+  showing->add_option("--columns", options.columns)->check(CLI::Range(1, 32))->capture_default_str();
+  showing->add_option("--width", options.tile_width, "Of a tile")->check(CLI::Range(32, 2048))->capture_default_str();
+  showing->add_option("--background", options.background, "As 0xRRGGBB")->check(CLI::Range(0, 0xFFFFFF));
   CLI11_PARSE(app, argc, argv);
 
   try {
     pipeline line(content, cache_folder);
-    const file_set package = make_package(line, settings);
-    print_problems(line, keep_going);
-    if (!line.problems().empty() && !keep_going) return EXIT_FAILURE;
-    write_package(package, output);
-    if (line.store().made() > 0) line.store().prune();
-    return EXIT_SUCCESS;
+    const bool is_done = building->parsed() ? build(line, settings, output, keep_going) : sheet(line, options, output);
+    return is_done ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const file_error& error) {
     fmt::print(stderr, "{}: {}\n", error.file().string(), error.what());
   } catch (const std::exception& error) {

@@ -64,7 +64,7 @@ void check_monster(const skeleton_data& monster) {
 
 }  // namespace
 
-skeleton_file make_skeleton(pipeline& line, const fs::path& rig_file) {
+rigged_figure make_skeleton(pipeline& line, const fs::path& rig_file) {
   rig figure = load_rig(rig_file, line.content() / "rigs/sets");
   if (rig_file.parent_path().filename() == "monster") check_monster(figure.skeleton);
 
@@ -72,7 +72,7 @@ skeleton_file make_skeleton(pipeline& line, const fs::path& rig_file) {
   const std::string svg = apply_options(apply_palette(art, figure.palette), figure.options);
   std::vector<bytes> drawn = line.store().fetch_all({"parts 1", svg}, [&] { return draw_parts(svg); });
   hang_parts(figure, top_level_groups(art), json::parse(drawn.at(2)));
-  return {std::move(figure.skeleton), std::move(drawn.at(0)), std::move(drawn.at(1))};
+  return {{std::move(figure.skeleton), std::move(drawn.at(0)), std::move(drawn.at(1))}, drawing(svg).frame()};
 }
 
 void plan_skeletons(pipeline& line) {
@@ -80,7 +80,7 @@ void plan_skeletons(pipeline& line) {
   for (const fs::path& file : find_sources(rigs, ".json")) {
     if (file.parent_path() == rigs / "sets") continue;
     line.plan(file, [&line, file, name = source_name(file, rigs)] {
-      line.deliver("images/skeleton/" + name + ".skel", write_skeleton_file(make_skeleton(line, file)));
+      line.deliver("images/skeleton/" + name + ".skel", write_skeleton_file(make_skeleton(line, file).file));
     });
   }
 }

@@ -5,8 +5,14 @@
 
 namespace qm::pack {
 
+struct rigged_figure {
+  skeleton_file file;
+  /// The "viewBox" of its art.
+  rect frame;
+};
+
 /// Draws the parts of a rig's art and hangs them on its bones.
-skeleton_file make_skeleton(pipeline& line, const fs::path& rig_file);
+rigged_figure make_skeleton(pipeline& line, const fs::path& rig_file);
 
 void plan_skeletons(pipeline& line);
 
