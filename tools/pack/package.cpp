@@ -16,8 +16,8 @@ namespace qm::pack {
 namespace {
 
 /// What the game needs before the archive is unpacked, or never takes from it.
-constexpr std::array KEPT_IN_PACKAGE{"embedded/",     "licenses/",           "images/full_img/ci/", "images/full_img/title/",
-                                     "images/login/", "images/common_popup/"};
+constexpr std::array KEPT_IN_PACKAGE{
+    "embedded/", "licenses/", "images/full_img/ci/", "images/full_img/title/", "images/login/", "images/common_popup/"};
 constexpr std::string_view ENCIPHERED_ENDING = "_e.json";
 constexpr std::string_view LIST_OF_FILES = ".contents";
 constexpr std::size_t CIPHER_BLOCK = 16;

@@ -1,5 +1,7 @@
 #include "pack/art/raster.hpp"
 
+// Its header declares C names only when it is told that the library is shared.
+#define ASTCENC_DYNAMIC_LIBRARY
 #include <astcenc.h>
 #include <png.h>
 #include <stb/stb_image_write.h>
@@ -90,9 +92,8 @@ void paste_extruded(bitmap& page, const pixel_box& cell, const bitmap& picture, 
 
 bytes encode_png(const bitmap& picture) {
   std::vector<std::uint8_t> straight = picture.pixels;
-  convert_translucent(straight, [](int value, int alpha) {
-    return alpha == 0 ? 0 : std::min(255, (value * 255 + alpha / 2) / alpha);
-  });
+  convert_translucent(
+      straight, [](int value, int alpha) { return alpha == 0 ? 0 : std::min(255, (value * 255 + alpha / 2) / alpha); });
   png_image header{.version = PNG_IMAGE_VERSION,
                    .width = static_cast<png_uint_32>(picture.width),
                    .height = static_cast<png_uint_32>(picture.height),

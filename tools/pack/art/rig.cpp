@@ -92,7 +92,8 @@ rig load_rig(const fs::path& file, const fs::path& sets_folder) {
              .options = source.value("options", json::array()),
              .skeleton = {.name = file.stem()}};
   for_each_member(source, "bones", [&](const std::string& name, const json& bone) { add_bone(figure, name, bone); });
-  for_each_member(source, "slots", [&](const std::string&, const json& slot) { figure.slots.push_back(read_slot(slot)); });
+  for_each_member(source, "slots",
+                  [&](const std::string&, const json& slot) { figure.slots.push_back(read_slot(slot)); });
   for_each_member(source, "animations",
                   [&](const std::string& name, const json& animation) { add_animation(figure, name, animation); });
   require(!figure.skeleton.animations.empty(), "has no animation");
