@@ -60,7 +60,7 @@ class studio {
   static headless_options host_options(const scratch_folder& data) {
     headless_options options;
     options.width = options.height = STAGE_SIDE;
-    options.data_dir = data.path();
+    options.package = options.data_dir = data.path();
     options.render = true;
     return options;
   }
