@@ -17,6 +17,7 @@ class text_field : public display_object {
   const std::string& font() const { return block_.font; }
   double font_size() const { return block_.size; }
   std::uint32_t color() const { return block_.color; }
+  v_align vertical_align() const { return vertical_; }
 
   void set_text(std::string_view text);
   /// A registered bitmap font or a font of the host.

@@ -30,6 +30,11 @@ class request {
     if (const auto taken = take(); taken && taken->on_fail) call_guarded([&] { taken->on_fail(url); });
   }
 
+  /// Passes on the failure of a load that this one depends on.
+  fail_callback failure() const {
+    return [*this](const std::string& url) { fail(url); };
+  }
+
   bool wanted() const {
     const auto bound = callbacks_.lock();
     return bound && bound->active;

@@ -27,7 +27,7 @@ class save_data_abstract : public event_dispatcher {
 
   /// Both are false in builds without a cloud. The copy arrives through `loaded_from_cloud`.
   bool save_to_cloud(const std::string& text) const;
-  bool load_from_cloud() const;
+  bool load_from_cloud();
   /// Falls back to the local record, and then sends `EVENT_LOADED_DATA`.
   void loaded_from_cloud(const std::string& text);
 
@@ -54,6 +54,7 @@ class save_data_abstract : public event_dispatcher {
   std::string data_name_;
   double save_interval_ms_;
   std::optional<double> last_save_ms_;
+  connection cloud_answer_;
 };
 
 }  // namespace qm

@@ -38,7 +38,7 @@ class skeleton_library {
 
   bool join(const std::string& url, const request<>& asked);
   void parse_data(const std::string& url, bytes_view file, const request<>& asked);
-  void finish(const std::string& url, bool is_loaded);
+  void finish(const std::string& url, const content& decoded);
 
   std::map<std::string, content> contents_;
   std::set<std::string> loaded_dic_;

@@ -24,6 +24,7 @@ class front_end {
 
   /// The message box, with one Confirm button.
   void show_message(std::string title, std::string text, std::function<void()> on_confirm = {});
+  void show_error(std::string text) { show_message("Error", std::move(text)); }
 };
 
 }  // namespace qm

@@ -1,0 +1,77 @@
+#include "game/common_lib/file_loader/file_loader.hpp"
+
+#include "engine/motion/skeleton.hpp"
+#include "engine/runtime/runtime.hpp"
+
+namespace qm {
+
+connection file_loader::load_texture(const std::string& url, std::function<void(const texture&)> on_loaded,
+                                     fail_callback on_fail) {
+  const auto upload = [on_loaded = std::move(on_loaded)](const bitmap& picture) {
+    on_loaded(texture::from_bitmap(picture));
+  };
+  return load_img(url, upload, true, std::move(on_fail));
+}
+
+connection file_loader::load_img(const std::string& url, std::function<void(const bitmap&)> on_loaded,
+                                 bool is_dispose_after_complete, fail_callback on_fail) {
+  request<const bitmap&> asked;
+  connection waiting = asked.bind(std::move(on_loaded), std::move(on_fail));
+
+  if (const auto cached = bitmap_dic_.find(url); cached != bitmap_dic_.end()) {
+    // The callback may dispose of the picture.
+    const auto picture = cached->second;
+    asked.succeed(*picture);
+    return waiting;
+  }
+
+  const auto [load, is_new] = loading_pictures_.try_emplace(url, picture_load{{}, is_dispose_after_complete});
+  load->second.requests.push_back(asked);
+  if (is_new) fetch_picture(url);
+  return waiting;
+}
+
+connection file_loader::load_obj(const std::string& url, std::function<void(bytes)> on_loaded, fail_callback on_fail) {
+  request<bytes> asked;
+  connection waiting = asked.bind(std::move(on_loaded), std::move(on_fail));
+  fetch(url, [url, asked](std::optional<bytes> file) { file ? asked.succeed(std::move(*file)) : asked.fail(url); });
+  return waiting;
+}
+
+connection file_loader::load_skel(const std::string& url, std::function<void(skeleton_file)> on_loaded,
+                                  fail_callback on_fail) {
+  request<skeleton_file> asked;
+  connection waiting = asked.bind(std::move(on_loaded), std::move(on_fail));
+  fetch(url, [url, asked](std::optional<bytes> file) {
+    auto unpacked = file ? read_skeleton_file(*file) : std::nullopt;
+    unpacked ? asked.succeed(std::move(*unpacked)) : asked.fail(url);
+  });
+  return waiting;
+}
+
+void file_loader::fetch(const std::string& url, std::function<void(std::optional<bytes>)> on_done) {
+  const auto on_progress = [this](load_progress progress) { dispatch(EVENT_PROGRESS, progress); };
+  keep(running_, host_ports().files.load(url, std::move(on_done), on_progress));
+}
+
+void file_loader::fetch_picture(const std::string& url) {
+  fetch(url, [this, url](std::optional<bytes> file) {
+    const auto complete = [this, url](std::optional<bitmap> decoded) { complete_load_img(url, std::move(decoded)); };
+    file ? keep(running_, host_ports().pictures.decode(std::move(*file), complete)) : complete(std::nullopt);
+  });
+}
+
+void file_loader::complete_load_img(const std::string& url, std::optional<bitmap> decoded) {
+  const picture_load load = std::move(loading_pictures_.extract(url).mapped());
+  if (!decoded) {
+    for (const auto& asked : load.requests) asked.fail(url);
+    return;
+  }
+
+  const auto picture = std::make_shared<const bitmap>(std::move(*decoded));
+  bitmap_dic_[url] = picture;
+  for (const auto& asked : load.requests) asked.succeed(*picture);
+  if (load.is_dispose_after_complete) dispose_img(url);
+}
+
+}  // namespace qm

@@ -1,0 +1,41 @@
+#include "game/logic/log/log.hpp"
+
+#include <fmt/core.h>
+
+#include "engine/runtime/runtime.hpp"
+#include "game/conf.hpp"
+#include "game/logic/game/game_manager.hpp"
+#include "game/logic/log/log_enum.hpp"
+
+namespace qm::logic::log {
+namespace {
+
+bool is_money_change(std::string_view usage, double previous, double current) {
+  return !usage.empty() && usage != log_enum::MONEY_USAGE_NONE && current != previous;
+}
+
+}  // namespace
+
+void print_trace(std::string_view tag, std::string_view text) {
+  if (conf::is_debug()) host_ports().system.write_debug_line(fmt::format("[{}]{}", tag, text));
+}
+
+void track_event(std::string category, std::string action, std::string label, int value) {
+  game::game_manager::getInstance().dispatch_event(game_enum::EVENT_TRACK_EVENT,
+                                                   {std::move(category), std::move(action), std::move(label), value});
+}
+
+void track_page_view(std::string path, std::string title) {
+  game::game_manager::getInstance().dispatch_event(game_enum::EVENT_TRACK_PAGE_VIEW,
+                                                   {std::move(path), std::move(title)});
+}
+
+bool check_gold(std::string_view usage, double previous, double current, int) {
+  return is_money_change(usage, previous, current);
+}
+
+bool check_ruby(std::string_view usage, double previous, double current, int) {
+  return is_money_change(usage, previous, current);
+}
+
+}  // namespace qm::logic::log
