@@ -1,10 +1,11 @@
 #include "game/ui/tween/tween_abstract.hpp"
 
+#include "game/logic/util/util.hpp"
+
 namespace qm::ui {
 
 void keep_center(display_object& target, const rect& origin, point rest) {
-  target.set_position(origin.x + (rest.x - target.scale_x) / 2 * origin.width,
-                      origin.y + (rest.y - target.scale_y) / 2 * origin.height);
+  logic::util::set_center(target, origin.x, origin.y, origin.width, origin.height, rest.x, rest.y);
 }
 
 void tween_abstract::stop() {

@@ -109,7 +109,9 @@ void scroll_decorator::end_glide() {
   if (!finger_) is_moving_ = false;
 }
 
-move_result scroll_decorator::advance_by(double velocity) { return move_internal(to_int32(velocity * frame_seconds())); }
+move_result scroll_decorator::advance_by(double velocity) {
+  return move_internal(to_int32(velocity * frame_seconds()));
+}
 
 void scroll_decorator::end_strong_auto_move(bool force_refresh) {
   if (!force_refresh && !is_strong_auto_move_) return;

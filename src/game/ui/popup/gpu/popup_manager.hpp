@@ -6,8 +6,6 @@
 
 namespace qm::ui::popup::gpu {
 
-
-
 /// Opens popups by id. A popup is built when it is asked for and destroyed when it has closed; a request for one that
 /// is live goes to that one.
 class popup_manager : public popup_registry<popup>, public singleton<popup_manager> {

@@ -131,7 +131,8 @@ point get_root_pos(const display_object& object) {
 }
 
 bool is_touch_began(touch_event touches) {
-  return std::any_of(touches.begin(), touches.end(), [](const touch& each) { return each.phase == touch_phase::began; });
+  return std::any_of(touches.begin(), touches.end(),
+                     [](const touch& each) { return each.phase == touch_phase::began; });
 }
 
 bool is_touch_ended(touch_event touches) {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/ui/common/info_cost.hpp"
+
+namespace qm::ui {
+
+/// The action button of a row. It wears one face at a time, in the current language; only `set_offer` and `set_max`
+/// also decide whether it is enabled.
+class btn_list_item : public sprite {
+ public:
+  /// The tops of its two lines.
+  static constexpr double UPPER_LINE = 9, LOWER_LINE = 38;
+  static constexpr double HOLD_MS = 500;
+
+  /// With `on_hold`, a press that lasts calls that in place of the click, and a short one counts wherever it lifts.
+  explicit btn_list_item(callback on_click, callback on_hold = {});
+
+  /// A word in the middle.
+  void set_caption(std::string_view caption, double size = 25);
+  /// A caption over a value, such as a countdown.
+  void set_lines(std::string_view caption, std::string_view value);
+  /// A caption over an amount.
+  void set_price(std::string_view caption, const price& cost, std::uint32_t caption_color = LEMON);
+  /// The same, and enabled exactly when the player can pay.
+  void set_offer(std::string_view caption, const price& cost, std::uint32_t caption_color = LEMON);
+  /// Nothing is left to buy.
+  void set_max();
+
+  bool enabled() const { return btn_ && btn_->enabled; }
+  void set_enabled(bool is_enabled);
+
+  rect local_bounds() const override { return btn_ ? btn_->local_bounds() : rect{}; }
+
+ protected:
+  /// Hides all that stands on the button, whatever a subclass has added included.
+  void wipe();
+
+  ptr<text_field> txt_value_;
+
+ private:
+  void put(text_field& field, std::string_view text);
+  void follow_press(const touch& finger);
+
+  callback on_click_;
+  callback on_hold_;
+  ptr<button> btn_;
+  ptr<text_field> txt_caption_;
+  ptr<text_field> txt_upper_;
+  ptr<info_cost> info_cost_;
+  connection touches_;
+  connection hold_timer_;
+  bool did_hold_ = false;
+};
+
+/// Buys levels of a mercenary: the damage they add, over their price.
+class btn_levelup : public btn_list_item {
+ public:
+  using btn_list_item::btn_list_item;
+
+  void set_info(int buff_type, double gain, const price& cost);
+
+ private:
+  ptr<info_buff> info_buff_ = add<info_buff>(12, UPPER_LINE);
+};
+
+}  // namespace qm::ui
