@@ -12,7 +12,7 @@ class saved_state {
   virtual bool load(json_reader record) = 0;
 
  protected:
-  ~saved_state() = default;
+  virtual ~saved_state() = default;
 };
 
 }  // namespace qm::logic::util
