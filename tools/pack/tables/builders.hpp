@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "source.hpp"
-#include "texts.hpp"
+#include "pack/tables/source.hpp"
+#include "pack/tables/texts.hpp"
 
 namespace qm::pack::tables {
 

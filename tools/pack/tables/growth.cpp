@@ -7,7 +7,7 @@
 #include <functional>
 #include <regex>
 
-#include "builders.hpp"
+#include "pack/tables/builders.hpp"
 
 namespace qm::pack::tables {
 namespace {

@@ -1,4 +1,4 @@
-#include "source.hpp"
+#include "pack/tables/source.hpp"
 
 #include <fmt/format.h>
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tables.hpp"
+#include "pack/tables/tables.hpp"
 
 namespace qm::pack::tables {
 

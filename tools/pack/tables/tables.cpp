@@ -1,8 +1,8 @@
-#include "tables.hpp"
+#include "pack/tables/tables.hpp"
 
 #include <algorithm>
 
-#include "builders.hpp"
+#include "pack/tables/builders.hpp"
 
 namespace qm::pack {
 namespace tables {

@@ -1,4 +1,4 @@
-#include "texts.hpp"
+#include "pack/tables/texts.hpp"
 
 #include <fmt/format.h>
 

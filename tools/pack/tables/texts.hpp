@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "source.hpp"
+#include "pack/tables/source.hpp"
 
 namespace qm::pack::tables {
 

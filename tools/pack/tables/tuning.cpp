@@ -7,7 +7,7 @@
 #include <numbers>
 #include <span>
 
-#include "builders.hpp"
+#include "pack/tables/builders.hpp"
 
 namespace qm::pack::tables {
 namespace {

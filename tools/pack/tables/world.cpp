@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "builders.hpp"
+#include "pack/tables/builders.hpp"
 
 namespace qm::pack::tables {
 namespace {
