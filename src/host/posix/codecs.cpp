@@ -4,6 +4,7 @@
 #include <mbedtls/base64.h>
 #include <mbedtls/sha1.h>
 
+#include <algorithm>
 #include <limits>
 
 #define ZLIB_CONST
@@ -61,6 +62,9 @@ std::string posix_codecs::base64_encode(bytes_view data) {
 }
 
 std::optional<bytes> posix_codecs::base64_decode(std::string_view text) {
+  // Mbed TLS would drop an unfinished group without a word.
+  if (std::ranges::count_if(text, [](char each) { return each > ' '; }) % 4 != 0) return std::nullopt;
+
   bytes data(text.size(), '\0');
   std::size_t length = 0;
   if (mbedtls_base64_decode(target(data), data.size(), &length, source(text), text.size()) != 0) return std::nullopt;

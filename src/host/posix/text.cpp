@@ -146,8 +146,9 @@ class pango_text::typesetter {
   }
 
   glyph_shapes shape(const text_block& block) {
-    const cairo_surface nowhere(cairo_image_surface_create(CAIRO_FORMAT_A8, 0, 0));
-    const cairo_context pen = context_for(nowhere.get());
+    // On a surface with edges Cairo would leave out the glyphs beyond them.
+    const cairo_surface endless(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    const cairo_context pen = context_for(endless.get());
     const double block_width = block.width * EM / block.size;
     double baseline = TEXT_BASELINE * EM;
     for (const GSList* each = set(block); each; each = each->next, baseline += TEXT_LINE_PITCH * EM) {
