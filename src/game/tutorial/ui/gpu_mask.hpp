@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "engine/display/image.hpp"
+#include "engine/display/sprite.hpp"
+
+namespace qm {
+
+struct mask_shade {
+  double to_alpha = 0.01;
+  /// Where given, the panels fade from it.
+  std::optional<double> from_alpha;
+  double duration = 1;
+};
+
+/// Four panels that swallow every touch but those in the hole between them.
+class gpu_mask : public sprite {
+ public:
+  /// A touch began on a panel.
+  static constexpr event<> EVENT_TOUCH{"event_touch"};
+
+  gpu_mask();
+
+  /// Without a hole the whole screen is covered.
+  void set_info(const rect& hole = {}, const mask_shade& shade = {});
+  /// Lets every touch through.
+  void reset();
+
+ private:
+  std::array<ptr<image>, 4> panels_;
+  connection touches_;
+};
+
+}  // namespace qm
