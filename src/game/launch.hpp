@@ -14,6 +14,13 @@ struct launch_mode {
 
 std::vector<launch_mode> launch_modes();
 
+inline bool unpacks_resources(const std::string& mode) {
+  for (const launch_mode& each : launch_modes()) {
+    if (each.name == mode) return each.unpacks_resources;
+  }
+  return false;
+}
+
 /// Starts the game on the current runtime, in one of those modes. It runs until the runtime ends.
 void launch(const std::string& mode);
 

@@ -7,7 +7,7 @@
 #include <csignal>
 
 #include "host/posix/disk.hpp"
-#include "support/temp_folder.hpp"
+#include "host/posix/temp_folder.hpp"
 
 namespace qm {
 namespace {
@@ -21,7 +21,7 @@ class storage : public testing::Test {
     return {folder / name, sqlite_storage::survives::power_cut};
   }
 
-  test::temp_folder folder;
+  temp_folder folder;
 };
 
 TEST_F(storage, keeps_any_text_under_any_name) {

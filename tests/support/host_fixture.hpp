@@ -4,7 +4,7 @@
 
 #include "host/common/visible_texts.hpp"
 #include "host/headless/headless_host.hpp"
-#include "support/temp_folder.hpp"
+#include "host/posix/temp_folder.hpp"
 
 namespace qm::test {
 

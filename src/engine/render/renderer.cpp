@@ -114,6 +114,12 @@ rect renderer::letterbox(int framebuffer_width, int framebuffer_height) {
           width * zoom, height * zoom};
 }
 
+point renderer::to_screen(point in_framebuffer, int framebuffer_width, int framebuffer_height) {
+  const rect screen = letterbox(framebuffer_width, framebuffer_height);
+  const double zoom = screen.width / device().screen_width;
+  return {(in_framebuffer.x - screen.x) / zoom, (in_framebuffer.y - screen.y) / zoom};
+}
+
 void renderer::draw(int framebuffer_width, int framebuffer_height) {
   build(framebuffer_width, framebuffer_height);
   submit();

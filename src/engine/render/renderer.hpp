@@ -15,6 +15,8 @@ class renderer : public singleton<renderer> {
 
   /// Where the device's screen lies when it is fitted into a framebuffer of that size, from the top left.
   static rect letterbox(int framebuffer_width, int framebuffer_height);
+  /// The point of the device's screen that is shown at a point of such a framebuffer.
+  static point to_screen(point in_framebuffer, int framebuffer_width, int framebuffer_height);
 
   /// `build` and then `submit`.
   void draw(int framebuffer_width, int framebuffer_height);

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "support/temp_folder.hpp"
+#include "host/posix/temp_folder.hpp"
 
 namespace qm::pack {
 namespace {
@@ -57,7 +57,7 @@ class tables_test : public testing::Test {
     return lines;
   }
 
-  test::temp_folder folder_;
+  temp_folder folder_;
   const fs::path root_ = folder_.path();
 };
 

@@ -1,10 +1,10 @@
-#include "support/temp_folder.hpp"
+#include "host/posix/temp_folder.hpp"
 
 #include <cstdlib>
 
 #include "host/posix/disk.hpp"
 
-namespace qm::test {
+namespace qm {
 
 namespace fs = std::filesystem;
 
@@ -25,4 +25,4 @@ fs::path temp_folder::write(const fs::path& relative, bytes_view content) const 
   return file;
 }
 
-}  // namespace qm::test
+}  // namespace qm

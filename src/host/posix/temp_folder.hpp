@@ -4,7 +4,7 @@
 
 #include "engine/runtime/bytes.hpp"
 
-namespace qm::test {
+namespace qm {
 
 /// A new, empty folder that is removed with all that it holds.
 class temp_folder {
@@ -23,4 +23,4 @@ class temp_folder {
   std::filesystem::path path_;
 };
 
-}  // namespace qm::test
+}  // namespace qm

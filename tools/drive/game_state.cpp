@@ -1,0 +1,79 @@
+#include "drive/game_state.hpp"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/display/display_tree.hpp"
+#include "game/common_lib/stage/stage_manager.hpp"
+#include "game/logic/levelup/levelup_info_manager.hpp"
+#include "game/logic/stage_data/stage_data_manager.hpp"
+#include "game/logic/user/user_data.hpp"
+#include "host/common/visible_texts.hpp"
+
+namespace qm::drive {
+namespace {
+
+using nlohmann::json;
+
+/// By mercenary index, up to the last one hired.
+std::vector<int> levels() {
+  std::vector<int> all;
+  for (const auto& [index, mercenary] : logic::levelup::levelup_info_manager::getInstance().data()) {
+    if (index < 0 || mercenary.lv() == 0) continue;
+    all.resize(index);
+    all.push_back(mercenary.lv());
+  }
+  return all;
+}
+
+json texts() {
+  const auto units = [](double pixels) {
+    return std::round(pixels / display_tree::getInstance().pixels_per_unit * 10) / 10;
+  };
+  json all = json::array();
+  for (const visible_text& each : visible_texts()) {
+    all.push_back({{"text", each.field->text()},
+                   {"x", units(each.bounds.x)},
+                   {"y", units(each.bounds.y)},
+                   {"width", units(each.bounds.width)},
+                   {"height", units(each.bounds.height)},
+                   {"size", units(each.size)},
+                   {"missing_glyphs", each.field->missing_glyphs()}});
+  }
+  return all;
+}
+
+json live_objects() {
+  const census live = take_census();
+  return {{"display_objects", live.display_objects},
+          {"textures", live.textures},
+          {"listeners", live.listeners},
+          {"tweens", live.tweens},
+          {"timers", live.timers}};
+}
+
+json tutorial_step() { return nullptr; }
+
+}  // namespace
+
+int current_screen() { return static_cast<int>(stage_manager::getInstance().current_stage_id()); }
+
+std::vector<int> open_popups() { return {}; }
+
+json game_state() {
+  const auto& user = logic::user::user_data::getInstance();
+  return {{"screen", current_screen()},
+          {"popups", open_popups()},
+          {"tutorial_step", tutorial_step()},
+          {"stage", logic::stage_data::stage_data_manager::getInstance().current_stage()},
+          {"gold", user.gold()},
+          {"ruby", user.ruby()},
+          {"key", user.key()},
+          {"dps", user.dps()},
+          {"touch_damage", user.touch_damage()},
+          {"levels", levels()},
+          {"texts", texts()},
+          {"live", live_objects()}};
+}
+
+}  // namespace qm::drive
