@@ -1,0 +1,69 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "host/posix/disk.hpp"
+#include "host/posix/storage.hpp"
+#include "host/posix/temp_folder.hpp"
+
+namespace qm {
+namespace {
+
+using testing::HasSubstr;
+
+class programs : public testing::Test {
+ protected:
+  struct outcome {
+    int status;
+    std::string output;
+    std::string errors;
+  };
+
+  /// Runs one of our programs in the folder, with no display.
+  outcome run(const std::string& command, const std::string& input = {}) const {
+    folder.write("input", input);
+    const std::string line = fmt::format(
+        "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD '{}'/{} <input >output "
+        "2>errors",
+        folder.path().string(), std::filesystem::read_symlink("/proc/self/exe").parent_path().string(), command);
+    const int status = std::system(line.c_str());
+    return {WEXITSTATUS(status), *read_file(folder / "output"), *read_file(folder / "errors")};
+  }
+
+  temp_folder folder;
+};
+
+TEST_F(programs, what_keeps_the_game_from_starting_is_told_in_one_line) {
+  const sqlite_storage first_copy(folder / "busy", sqlite_storage::survives::crash);
+  const std::pair<const char*, const char*> cases[] = {
+      {"questmarch --data-dir data", "cannot open a display"},
+      {"questmarch --data-dir data --package nowhere", "no game package in nowhere"},
+      {"questmarch --data-dir input/below", "cannot write to the data folder"},
+      {"questmarch --data-dir busy", "another copy"},
+      {"questmarch --frobnicate", "--frobnicate"},
+      {"questmarch --size 1280", "--size"},
+      {"questmarch --size 0x0", "--size"},
+      {"questmarch --mode fast", "--mode"},
+      {"questmarch --device toaster", "--device"},
+      {"drive missing.txt", "cannot read missing.txt"},
+  };
+  for (const auto& [command, complaint] : cases) {
+    const outcome result = run(command);
+    EXPECT_THAT(result.status, testing::AnyOf(1, 2)) << command;
+    EXPECT_THAT(result.errors, HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+  }
+}
+
+TEST_F(programs, drive_stops_at_the_line_that_fails) {
+  for (const char* faulty : {"jump", "tap 10", "tap 10 ten", "tap 1 2 3", "wait -1", "wait nan", "screen 77",
+                             "tap-text No such text", "shot unrendered.png"}) {
+    const outcome result = run("drive --no-render -", fmt::format("# a comment\n\n{}\nstate\n", faulty));
+    EXPECT_EQ(result.status, 1) << faulty;
+    EXPECT_THAT(result.errors, HasSubstr(fmt::format("line 3: {}", faulty)));
+    EXPECT_EQ(result.output, "");
+  }
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "host/posix/temp_folder.hpp"
+
+namespace qm::test {
+using qm::temp_folder;
+}
