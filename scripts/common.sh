@@ -4,11 +4,11 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# install_packages [PURPOSE...]: what every build needs, and what packages.txt lists for those purposes.
+# install_packages PURPOSE...: those of packages.txt that are missing.
 install_packages() {
   local name purpose missing=() as_root=()
   while read -r name purpose; do
-    [[ $name && $name != \#* && (-z $purpose || " $* " == *" $purpose "*) ]] || continue
+    [[ $name && $name != \#* && " $* " == *" ${purpose:-build} "* ]] || continue
     [[ $(dpkg-query -W -f '${db:Status-Status}' "$name" 2>/dev/null) == installed ]] || missing+=("$name")
   done <"$root/scripts/packages.txt"
   ((${#missing[@]})) || return 0

@@ -98,7 +98,7 @@ TEST_F(desktop_ports, a_save_goes_where_the_chooser_says_or_else_to_the_document
 
 TEST_F(desktop_ports, a_finished_sound_leaves_alone_the_next_on_its_channel) {
   const std::string make =
-      "sox -n -r 44100 -b 16 -t wav - synth 0.1 sine 440 | lame --quiet - " + (folder / "a.mp3").string();
+      "sox -V1 -n -r 44100 -b 16 -t wav - synth 0.1 sine 440 | lame --quiet - " + (folder / "a.mp3").string();
   ASSERT_EQ(std::system(make.c_str()), 0);
   folder.write("broken.mp3", "no sound at all");
 
