@@ -7,6 +7,7 @@
 #include "engine/runtime/event.hpp"
 #include "engine/runtime/singleton.hpp"
 #include "game/common_lib/save_data/save_data_abstract.hpp"
+#include "game/logic/EventIDManager.hpp"
 #include "game/logic/game/game_enum.hpp"
 #include "game/logic/util/frame_calculator.hpp"
 
@@ -20,9 +21,6 @@ namespace qm::logic::game {
 class game_manager : public event_dispatcher, public singleton<game_manager> {
  public:
   enum init_etc_state { STATE_INIT_ETC_NOT, STATE_INIT_ETC_ING, STATE_INIT_ETC_DONE };
-
-  static constexpr event<std::string> EVENT_DEBUG_TEXT{"debug_text"};
-  static constexpr event<std::string> EVENT_DEBUG_TEXT2{"debug_text2"};
 
   /// The first step of start-up: makes the screens and shows the first.
   void init();
@@ -60,8 +58,8 @@ class game_manager : public event_dispatcher, public singleton<game_manager> {
   void dispatch_event(event<Payload> name, const std::type_identity_t<Payload>& data = {}) {
     dispatch(name, data);
   }
-  void dispatch_debug_msg(const std::string& text) { dispatch(EVENT_DEBUG_TEXT, text); }
-  void dispatch_debug_msg2(const std::string& text) { dispatch(EVENT_DEBUG_TEXT2, text); }
+  void dispatch_debug_msg(const std::string& text) { dispatch(EventIDManager::DEBUG_TEXT, text); }
+  void dispatch_debug_msg2(const std::string& text) { dispatch(EventIDManager::DEBUG_TEXT2, text); }
   /// False for an empty address.
   bool show_webpage(const std::string& url);
 

@@ -26,8 +26,6 @@ class record_book : public saved_state {
   }
 
  protected:
-  ~record_book() override = default;
-
   Info& record(int index) { return records_.try_emplace(index, index).first->second; }
   std::map<int, Info>& records() { return records_; }
 

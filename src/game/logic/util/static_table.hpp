@@ -13,9 +13,9 @@ namespace qm::logic::util {
 /// One of the tables that are read at start-up and never change afterwards.
 class static_table : public event_dispatcher {
  public:
-  /// Never sent for a file that is missing or cannot be decoded.
-  static constexpr event<> EVENT_LOADED_DATA{"loaded_data"};
+  virtual ~static_table() = default;
 
+  /// `EventIDManager::EVENT_LOADED_DATA` follows, unless the file is missing or cannot be decoded.
   void load_data(int index = -1);
   /// Takes the table's contents from its decoded file.
   virtual void read(json_reader file) = 0;
@@ -25,10 +25,9 @@ class static_table : public event_dispatcher {
 
   static_table(std::string_view filename, std::string_view tag, failure report = failure::logged)
       : filename_(filename), tag_(tag), report_(report) {}
-  ~static_table() = default;
 
  private:
-  void on_loaded_file(std::string_view text);
+  void on_loaded_file(const std::string& url, std::string_view text);
 
   std::string_view filename_;
   std::string_view tag_;
