@@ -16,6 +16,7 @@ namespace {
 using xml_node = rapidxml::xml_node<>;
 
 constexpr std::string_view SHARED_DEFINITIONS = "_defs.svg";
+constexpr std::string_view BORROW = "<?borrow ";
 constexpr std::size_t COLOR_LENGTH = std::string_view("#rrggbb").size();
 constexpr double LARGEST_SIDE = 16384;
 
@@ -78,17 +79,31 @@ void remove_unwanted(xml_node& parent, const std::set<std::string>& options) {
   throw std::runtime_error(message.substr(0, message.find('\n')));
 }
 
-}  // namespace
+std::string body_of(const std::string& svg) {
+  const std::size_t start = start_of_body(svg);
+  return svg.substr(start, svg.rfind("</svg") - start);
+}
 
-std::string load_svg(const fs::path& file, const fs::path& content) {
+std::string with_shared_definitions(const fs::path& file, const fs::path& content) {
   std::string svg = read_well_formed(file);
   for (fs::path folder = file.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
     if (fs::exists(folder / SHARED_DEFINITIONS)) {
-      const std::string shared = read_well_formed(folder / SHARED_DEFINITIONS);
-      const std::size_t start = start_of_body(shared);
-      svg.insert(start_of_body(svg), shared, start, shared.rfind("</svg") - start);
+      svg.insert(start_of_body(svg), body_of(read_well_formed(folder / SHARED_DEFINITIONS)));
     }
     if (folder == content) break;
+  }
+  return svg;
+}
+
+}  // namespace
+
+std::string load_svg(const fs::path& file, const fs::path& content) {
+  std::string svg = with_shared_definitions(file, content);
+  for (std::size_t at = svg.find(BORROW); at != std::string::npos; at = svg.find(BORROW, at)) {
+    const std::size_t name = at + BORROW.size(), end = svg.find("?>", name);
+    const std::string lent = body_of(with_shared_definitions(content / svg.substr(name, end - name), content));
+    svg.replace(at, end + 2 - at, "<defs>" + lent + "</defs>");
+    at += lent.size();
   }
   return svg;
 }

@@ -12,6 +12,7 @@ struct _RsvgHandle;
 namespace qm::pack {
 
 /// The text of an SVG file with the "_defs.svg" of its folder, and of those above it up to `content`, spliced in.
+/// Each `<?borrow PATH?>` in it gives way to the elements of that SVG under `content`, as definitions.
 std::string load_svg(const fs::path& file, const fs::path& content);
 
 /// Swaps "#rrggbb" colours, all at once and whatever their case.
