@@ -7,19 +7,23 @@
 #include "game/update/data_update.hpp"
 
 namespace qm {
+namespace {
+
+bool is_cached(const std::string& url) { return url.starts_with(conf::cdnurl()); }
+bool is_unpacked(const std::string& url) { return is_cached(url) && conf::is_mobile(); }
+
+}  // namespace
+
+void note_load_failure(const std::string& url) {
+  logic::log::print_trace("file_loader", "onFailLoad : " + url);
+  if (is_unpacked(url)) data_update::forget_version();
+}
 
 void report_load_failure(const std::string& url) {
-  logic::log::print_trace("file_loader", "onFailLoad : " + url);
+  note_load_failure(url);
   loading_manager::getInstance().hide_circle();
-
-  const std::string cache = conf::cdnurl();
-  const bool is_cached = url.starts_with(cache);
-  std::string message = "Could not load\n" + url.substr(is_cached ? cache.size() : 0);
-  if (is_cached && conf::is_mobile()) {
-    data_update::forget_version();
-    message += "\nRestart the game to repair it.";
-  }
-  front_end::get().show_error(message);
+  const std::string name = url.substr(is_cached(url) ? conf::cdnurl().size() : 0);
+  front_end::get().show_error("Could not load\n" + name + (is_unpacked(url) ? "\nRestart the game to repair it." : ""));
 }
 
 }  // namespace qm

@@ -14,6 +14,10 @@ class state {
   ~state() = default;
 };
 
+/// The one instance of a state.
+template <class State>
+inline constexpr State state_instance{};
+
 /// A state may change the state from inside `enter` or `execute`; the innermost change wins.
 template <class Owner>
 class state_machine {

@@ -34,9 +34,10 @@ void armature_base_set::hold(ptr<armature> built) {
   dispatch(EVENT_LOADED, built);
 }
 
-void armature_set::init_using_loader(const std::string& url, std::string name) {
+void armature_set::init_using_loader(const std::string& url, std::string name, fail_callback on_fail) {
   armature_name_ = std::move(name);
-  loading_ = skeleton_factory::getInstance().load(url, [this] { build(); });
+  loading_ = skeleton_factory::getInstance().load(
+      url, [this] { build(); }, std::move(on_fail));
 }
 
 void armature_set::init_using_byte_array(const std::string& url, bytes_view file, std::string name) {

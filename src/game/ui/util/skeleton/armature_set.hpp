@@ -2,6 +2,7 @@
 
 #include "engine/motion/armature.hpp"
 #include "engine/runtime/bytes.hpp"
+#include "game/common_lib/file_loader/load_failure.hpp"
 
 namespace qm::ui {
 
@@ -46,7 +47,7 @@ class armature_base_set : public event_dispatcher {
 /// Builds its armature from an animation file. Listen before loading: a file that is at hand is announced at once.
 class armature_set : public armature_base_set {
  public:
-  void init_using_loader(const std::string& url, std::string name);
+  void init_using_loader(const std::string& url, std::string name, fail_callback on_fail = report_load_failure);
   void init_using_byte_array(const std::string& url, bytes_view file, std::string name);
 
   void show() { set_visible(true); }

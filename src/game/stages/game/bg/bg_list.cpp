@@ -1,0 +1,68 @@
+#include "game/stages/game/bg/bg_list.hpp"
+
+#include "engine/motion/tween.hpp"
+#include "game/common_lib/file_loader/file_loader.hpp"
+#include "game/loading/loading_manager.hpp"
+#include "game/logic/enums.hpp"
+#include "game/logic/map/data/local_data.hpp"
+#include "game/logic/stage_data/data/local_data.hpp"
+#include "game/ui/util/gpu/util.hpp"
+
+namespace qm::stages::game {
+namespace {
+
+constexpr double FADE_SECONDS = 0.3;
+/// Stands in for a picture that cannot be loaded.
+constexpr std::uint32_t PLAIN_BACKDROP = 0x4B3F78;
+
+}  // namespace
+
+bool bg_list::set_bg(int stage) {
+  const auto* row = logic::stage_data::data::local_data::getInstance().get_data_using_level(stage);
+  const int map_index = row ? row->map_index : 0;
+  if (map_index == map_index_) return true;
+
+  const auto* map = logic::map::data::local_data::getInstance().get_data_using_index(map_index);
+  is_first_load_ = !std::exchange(map_index_, map_index);
+  if (is_first_load_) {
+    loading_manager::getInstance().show_circle();
+  } else if (row && map) {
+    dispatch(EVENT_ENTER_MAP, map->name());
+  }
+
+  const std::string url = map ? map->file_path : enums::cached_image("full_img/game/0.jpg");
+  loading_.cancel();
+  kill_tweens();
+  play(tween(FADE_SECONDS).to(alpha, 0).then([this, url] { load(url); }));
+  return false;
+}
+
+void bg_list::load(const std::string& url) {
+  discard(picture_);
+  loading_ = file_loader::getInstance().load_texture(
+      url, [this](const texture& picture) { fade_in(picture, ui::WHITE); },
+      [this](const std::string& failed) {
+        report_load_failure(failed);
+        fade_in(texture::white(), PLAIN_BACKDROP);
+      });
+}
+
+void bg_list::fade_in(const texture& picture, std::uint32_t tint) {
+  picture_ = ui::init_img_using_texture(*this, picture);
+  picture_->set_size(enums::WIDTH(), enums::HEIGHT());
+  picture_->color = tint;
+  picture_->blend = blend_mode::none;
+  loading_manager::getInstance().hide_circle();
+  play(tween(FADE_SECONDS).to(alpha, 1).then([this] {
+    if (is_first_load_) dispatch(EVENT_COMPLETE_LOAD);
+  }));
+}
+
+void bg_list::clear_bg() {
+  loading_.cancel();
+  kill_tweens();
+  discard(picture_);
+  map_index_.reset();
+}
+
+}  // namespace qm::stages::game
