@@ -9,6 +9,7 @@
 #include "game/stages/login/stage_login.hpp"
 #include "game/stages/splash/stage_splash.hpp"
 #include "game/stages/story/stage_story.hpp"
+#include "game/stages/test/stage_test.hpp"
 #include "game/ui/popup/gpu/popup_manager.hpp"
 #include "game/ui/popup/popup_manager.hpp"
 #include "game/ui/tween/tween_button.hpp"
@@ -34,6 +35,7 @@ class game_front_end : public front_end {
       case stage_enum::ID_COMPANY_LOGO: return std::make_shared<stages::stage_company_logo>();
       case stage_enum::ID_PROLOGUE: return std::make_shared<stages::stage_prologue>();
       case stage_enum::ID_ENDING: return std::make_shared<stages::stage_ending>();
+      case stage_enum::ID_TEST: return std::make_shared<stages::stage_test>();
       case stage_enum::ID_PUBLISHER_LOGO: return std::make_shared<stages::stage_publisher_logo>();
       case stage_enum::ID_IDLE: return std::make_shared<stages::stage_idle>();
       default: return front_end::make_stage(id);

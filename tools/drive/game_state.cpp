@@ -8,6 +8,8 @@
 #include "game/logic/levelup/levelup_info_manager.hpp"
 #include "game/logic/stage_data/stage_data_manager.hpp"
 #include "game/logic/user/user_data.hpp"
+#include "game/tutorial/logic/tutorial_manager.hpp"
+#include "game/ui/popup/gpu/popup_manager.hpp"
 #include "host/common/visible_texts.hpp"
 
 namespace qm::drive {
@@ -52,13 +54,23 @@ json live_objects() {
           {"timers", live.timers}};
 }
 
-json tutorial_step() { return nullptr; }
+json tutorial_step() {
+  const auto& tutorial = tutorial_manager::getInstance();
+  return tutorial.is_playing() ? json(tutorial.current_step()) : json();
+}
 
 }  // namespace
 
 int current_screen() { return static_cast<int>(stage_manager::getInstance().current_stage_id()); }
 
-std::vector<int> open_popups() { return {}; }
+std::vector<int> open_popups() {
+  const auto& popups = ui::popup::gpu::popup_manager::getInstance();
+  std::vector<int> open;
+  for (const popup_enums id : popups.live_ids()) {
+    if (popups.is_show(id)) open.push_back(static_cast<int>(id));
+  }
+  return open;
+}
 
 json game_state() {
   const auto& user = logic::user::user_data::getInstance();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/stages/game/effect/skeleton_effect.hpp"
+#include "game/stages/picture_stage.hpp"
+#include "game/stages/test/monster_test.hpp"
+
+namespace qm::stages {
+
+/// A tool for looking at every monster's animations and placement. Nothing in the game leads here, and it needs the
+/// tables to be loaded.
+class stage_test : public picture_stage {
+ public:
+  void hide() override;
+
+ private:
+  void init() override;
+  void build(const texture& background);
+  void on_faded_in() override {}
+
+  void make_monster(int index);
+  void release_monster();
+  void appear();
+  void hit(bool on_left);
+  void kill();
+  void fade_out_monster();
+
+  ptr<monster_test> monster_;
+  ptr<game::skeleton_effect> effects_;
+  int monster_index_ = -1;
+  connections listening_;
+  connection monster_died_;
+};
+
+}  // namespace qm::stages
