@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "pack/art/svg.hpp"
+
+namespace qm::pack {
+namespace {
+
+void write_svg(const fs::path& file, const std::string& body) {
+  write_file(file,
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1" viewBox="0 0 2 1">)" + body + "</svg>");
+}
+
+TEST(borrow, draws_only_what_is_used_in_the_lenders_own_style) {
+  const scratch_folder content;
+  write_svg(content / "rigs/_defs.svg", "<style>.hide{fill:#f00}</style>");
+  write_svg(content / "rigs/dragon.svg", R"(<path id="head" class="hide" d="M0 0h1v1H0z"/><path d="M1 0h1v1H1z"/>)");
+  write_svg(content / "art/title.svg", R"(<?borrow rigs/dragon.svg?><use href="#head"/>)");
+  write_svg(content / "art/expected.svg", R"(<path fill="#f00" d="M0 0h1v1H0z"/>)");
+
+  const auto pixels = [&](const char* name) {
+    return drawing(load_svg(content / name, content.path())).render(1).pixels;
+  };
+  EXPECT_EQ(pixels("art/title.svg"), pixels("art/expected.svg"));
+
+  fs::remove(content / "rigs/dragon.svg");
+  EXPECT_THROW(pixels("art/title.svg"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace qm::pack
