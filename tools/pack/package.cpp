@@ -9,6 +9,7 @@
 #include "pack/art/pictures.hpp"
 #include "pack/art/skeletons.hpp"
 #include "pack/fonts/fonts.hpp"
+#include "pack/sound/sounds.hpp"
 #include "pack/support/document.hpp"
 #include "pack/tables/tables.hpp"
 
@@ -73,6 +74,7 @@ void write_if_changed(const fs::path& file, bytes_view content) {
 
 file_set make_package(pipeline& line, const fs::path& settings_file) {
   // The longest jobs first, so that no core is left with one of them at the end.
+  plan_sounds(line);
   plan_atlases(line);
   plan_skeletons(line);
   plan_pictures(line);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/posix/c_handle.hpp"
 #include "pack/support/parallel.hpp"
 
 namespace qm::pack {
@@ -135,7 +136,7 @@ bytes encode_astc(const bitmap& picture) {
   check(astcenc_config_init(ASTCENC_PRF_LDR, ASTC_BLOCK_SIDE, ASTC_BLOCK_SIDE, 1, ASTCENC_PRE_FAST, 0, &config));
   astcenc_context* made = nullptr;
   check(astcenc_context_alloc(&config, core_count(), &made));
-  const std::unique_ptr<astcenc_context, decltype(&astcenc_context_free)> context(made, astcenc_context_free);
+  const c_handle<astcenc_context, astcenc_context_free> context(made);
 
   // The encoder only reads the pixels, whatever its signature says.
   void* slice = const_cast<std::uint8_t*>(picture.pixels.data());

@@ -53,6 +53,14 @@ void hang_parts(rig& figure, const std::vector<std::string>& parts, const json& 
   }
 }
 
+rect frame_of(const rig& figure, const rect& art) {
+  rect frame;
+  for (const rig::slot& slot : figure.slots) {
+    frame = frame.united({art.x + slot.offset.x, art.y + slot.offset.y, art.width, art.height});
+  }
+  return frame;
+}
+
 void check_monster(const skeleton_data& monster) {
   for (const std::string name : MONSTER_ANIMATIONS) {
     const auto found = std::ranges::find(monster.animations, name, &skeleton_data::animation::name);
@@ -72,7 +80,8 @@ rigged_figure make_skeleton(pipeline& line, const fs::path& rig_file) {
   const std::string svg = apply_options(apply_palette(art, figure.palette), figure.options);
   std::vector<bytes> drawn = line.store().fetch_all({"parts 1", svg}, [&] { return draw_parts(svg); });
   hang_parts(figure, top_level_groups(art), json::parse(drawn.at(2)));
-  return {{std::move(figure.skeleton), std::move(drawn.at(0)), std::move(drawn.at(1))}, drawing(svg).frame()};
+  const rect frame = frame_of(figure, drawing(svg).frame());
+  return {{std::move(figure.skeleton), std::move(drawn.at(0)), std::move(drawn.at(1))}, frame};
 }
 
 void plan_skeletons(pipeline& line) {

@@ -7,7 +7,7 @@ namespace qm::pack {
 
 struct rigged_figure {
   skeleton_file file;
-  /// The "viewBox" of its art.
+  /// The "viewBox" of its art, wherever the slots move that.
   rect frame;
 };
 

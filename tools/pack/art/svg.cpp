@@ -8,6 +8,7 @@
 #include <rapidxml/rapidxml.hpp>
 #include <rapidxml/rapidxml_print.hpp>
 
+#include "host/posix/c_handle.hpp"
 #include "pack/art/raster.hpp"
 
 namespace qm::pack {
@@ -141,7 +142,7 @@ std::vector<std::string> top_level_groups(std::string svg) {
 }
 
 std::string escape_xml(std::string_view text) {
-  const std::unique_ptr<char, decltype(&g_free)> escaped(g_markup_escape_text(text.data(), std::ssize(text)), g_free);
+  const c_handle<char, g_free> escaped(g_markup_escape_text(text.data(), std::ssize(text)));
   return escaped.get();
 }
 
