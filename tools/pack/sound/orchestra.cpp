@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* SOUND_FONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 constexpr int DRUM_CHANNEL = 9;
+constexpr int STANDARD_KIT = 0;
 constexpr int VELOCITY = 100;
 /// As abc2midi writes them.
 constexpr double TICKS_PER_BEAT = 480;
@@ -26,8 +27,9 @@ class orchestra {
   enum class room { dry, hall };
 
   explicit orchestra(room acoustics) {
-    // Unpacking the whole sound font would take longer than playing any tune.
+    // Only the instruments that are asked for are unpacked: even the default piano takes longer than most effects.
     fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings_.get(), "player.reset-synth", 0);
     fluid_settings_setint(settings_.get(), "synth.lock-memory", 0);
     fluid_settings_setnum(settings_.get(), "synth.sample-rate", SAMPLE_RATE);
     fluid_settings_setint(settings_.get(), "synth.chorus.active", 0);
@@ -35,7 +37,7 @@ class orchestra {
     fluid_settings_setnum(settings_.get(), "synth.reverb.room-size", 0.6);
     fluid_settings_setnum(settings_.get(), "synth.reverb.damp", 0.4);
     synth_.reset(new_fluid_synth(settings_.get()));
-    if (fluid_synth_sfload(synth(), SOUND_FONT, true) == FLUID_FAILED) throw file_error(SOUND_FONT, "cannot be read");
+    if (fluid_synth_sfload(synth(), SOUND_FONT, false) == FLUID_FAILED) throw file_error(SOUND_FONT, "cannot be read");
   }
 
   fluid_synth_t* synth() const { return synth_.get(); }
@@ -79,7 +81,7 @@ wave play_phrase(const phrase& notes) {
 
   orchestra player(orchestra::room::dry);
   const int channel = notes.instrument == phrase::DRUMS ? DRUM_CHANNEL : 0;
-  if (channel != DRUM_CHANNEL) fluid_synth_program_change(player.synth(), channel, notes.instrument);
+  fluid_synth_program_change(player.synth(), channel, channel == DRUM_CHANNEL ? STANDARD_KIT : notes.instrument);
   double last = 0;
   for (const auto& [time, stroke] : strokes) {
     player.record_until(last = time);
@@ -96,6 +98,7 @@ wave play_phrase(const phrase& notes) {
 wave play_score(const std::string& abc) {
   const bytes midi = to_midi(abc);
   orchestra band(orchestra::room::hall);
+  fluid_synth_program_change(band.synth(), DRUM_CHANNEL, STANDARD_KIT);
   const c_handle<fluid_player_t, delete_fluid_player> conductor(new_fluid_player(band.synth()));
   fluid_player_add_mem(conductor.get(), midi.data(), midi.size());
   fluid_player_play(conductor.get());

@@ -16,6 +16,8 @@ namespace {
 constexpr double LONGEST_SECONDS = 10;
 constexpr double QUIETEST_LAYER = -60;
 constexpr double HIGHEST_MIDI_NUMBER = 127;
+/// What lies below would use up headroom without being heard.
+constexpr const char* LOWEST_HERTZ = "40";
 /// Just enough not to click.
 constexpr double STRIKE_SECONDS = 0.002;
 constexpr double SWELL_SHARE = 0.25;
@@ -94,7 +96,7 @@ bool follow_line(const std::string& line, wave& mix) {
     const double seconds = take_seconds(words);
     // An echo needs silence to ring in.
     mix.samples.resize(std::max(mix.samples.size(), mix.samples_in(seconds)));
-    mix = shape(mix, take_rest(effects));
+    mix = shape(shape(mix, take_rest(effects)), {"highpass", LOWEST_HERTZ});
     mix.samples.resize(mix.samples_in(seconds));
     apply_envelope(mix, STRIKE_SECONDS / 4, seconds * FADE_OUT_SHARE, 2);
     return true;
