@@ -30,10 +30,11 @@ void btn_list_item::set_caption(std::string_view caption, double size) {
   put(*txt_caption_, caption);
 }
 
-void btn_list_item::set_lines(std::string_view caption, std::string_view value) {
+void btn_list_item::set_lines(std::string_view caption, std::string_view value, std::uint32_t value_color) {
   wipe();
   txt_upper_->set_color(WHITE);
   put(*txt_upper_, caption);
+  txt_value_->set_color(value_color);
   put(*txt_value_, value);
 }
 
@@ -73,11 +74,11 @@ void btn_list_item::follow_press(const touch& finger) {
     did_hold_ = false;
     hold_timer_ = delay(HOLD_MS, [this] {
       did_hold_ = true;
-      on_hold_();
+      if (is_showing()) on_hold_();
     });
   } else if (finger.phase == touch_phase::ended) {
     hold_timer_.cancel();
-    if (!std::exchange(did_hold_, false) && !finger.cancelled && enabled()) on_click_();
+    if (!std::exchange(did_hold_, false) && !finger.cancelled && enabled() && is_showing()) on_click_();
   }
 }
 

@@ -18,7 +18,7 @@ class btn_list_item : public sprite {
   /// A word in the middle.
   void set_caption(std::string_view caption, double size = 25);
   /// A caption over a value, such as a countdown.
-  void set_lines(std::string_view caption, std::string_view value);
+  void set_lines(std::string_view caption, std::string_view value, std::uint32_t value_color = WHITE);
   /// A caption over an amount.
   void set_price(std::string_view caption, const price& cost, std::uint32_t caption_color = LEMON);
   /// The same, and enabled exactly when the player can pay.
@@ -35,8 +35,6 @@ class btn_list_item : public sprite {
   /// Hides all that stands on the button, whatever a subclass has added included.
   void wipe();
 
-  ptr<text_field> txt_value_;
-
  private:
   void put(text_field& field, std::string_view text);
   void follow_press(const touch& finger);
@@ -46,6 +44,7 @@ class btn_list_item : public sprite {
   ptr<button> btn_;
   ptr<text_field> txt_caption_;
   ptr<text_field> txt_upper_;
+  ptr<text_field> txt_value_;
   ptr<info_cost> info_cost_;
   connection touches_;
   connection hold_timer_;

@@ -34,7 +34,9 @@ info_cost::info_cost(double left, double top)
 
 void info_cost::set_info(const price& cost) {
   constexpr std::uint32_t GOLD = 0xFFFF00;
-  set_texture(logic::shop::shop_manager::getInstance().get_cost_texture(cost.pay_type));
+  set_texture(cost.pay_type == shop_enum::PAY_TYPE_CASH
+                  ? ingame_texture(art::kg_cash)
+                  : logic::shop::shop_manager::getInstance().get_cost_texture(cost.pay_type));
   txt_->set_color(cost.pay_type == shop_enum::PAY_TYPE_GOLD ? GOLD : LEMON);
   txt_->set_font(font_finder::string_font_gpu());
   set_text(amount_text(cost.amount));

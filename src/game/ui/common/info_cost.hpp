@@ -4,7 +4,7 @@
 
 namespace qm::ui {
 
-/// An amount of gold, gems or keys; the pay types are the shop's.
+/// An amount of one of the shop's pay types. Cash stands for the credits of a web portal.
 struct price {
   int pay_type = 0;
   double amount = 0;
