@@ -5,6 +5,7 @@
 #include "game/common_lib/font/font_manager.hpp"
 #include "game/logic/game/front_end.hpp"
 #include "game/logic/game/game_manager.hpp"
+#include "game/stages/game/stage_field.hpp"
 #include "game/stages/idle/stage_idle.hpp"
 #include "game/stages/login/stage_login.hpp"
 #include "game/stages/splash/stage_splash.hpp"
@@ -30,6 +31,7 @@ class game_front_end : public front_end {
 
   ptr<stage_abstract> make_stage(stage_enum id) override {
     switch (id) {
+      case stage_enum::ID_FIELD: return std::make_shared<stages::game::stage_field>();
       case stage_enum::ID_LOGIN: return std::make_shared<stages::stage_login>();
       case stage_enum::ID_TITLE: return std::make_shared<stages::stage_title>();
       case stage_enum::ID_COMPANY_LOGO: return std::make_shared<stages::stage_company_logo>();

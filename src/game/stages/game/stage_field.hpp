@@ -4,6 +4,7 @@
 #include "game/common_lib/stage/stage_abstract.hpp"
 #include "game/logic/util/timeout_obj.hpp"
 #include "game/stages/game/brain.hpp"
+#include "game/stages/game/game_ui/hud/hud_owner.hpp"
 
 namespace qm::obj {
 class monster_list;
@@ -20,7 +21,7 @@ class ui_scene;
 
 /// The screen on which the game is played. It builds all that it shows when it is entered and destroys it when it is
 /// left, so every entry begins the saved stage afresh.
-class stage_field : public stage_abstract {
+class stage_field : public stage_abstract, public game_ui::hud_owner {
  public:
   void show() override;
   void hide() override;
@@ -29,7 +30,8 @@ class stage_field : public stage_abstract {
   game::game_data& game_data() { return brain_.data; }
   qm::state_machine<stage_field>& state_machine() { return brain_.machine; }
   bool is_pause() const { return brain_.data.is_pause; }
-  void set_pause(bool is_paused) { brain_.data.is_pause = is_paused; }
+  void set_pause(bool is_paused) override { brain_.data.is_pause = is_paused; }
+  bool is_special_boss_phase() const override { return brain_.data.is_special_boss_phase(); }
 
   /// The objects below exist only while this is true.
   bool is_built() const { return scene_ != nullptr; }

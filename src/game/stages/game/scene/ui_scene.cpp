@@ -85,6 +85,30 @@ void ui_scene::refresh_position() {
   controller_->visible = game_ui::is_controller_open();
 }
 
+void ui_scene::show_skill() {
+  hud_btm_->show_controller();
+  hud_btm_->select_skill();
+  tab_achievement_->hide();
+  tab_skill_->show();
+}
+
+void ui_scene::show_achievement() {
+  hud_btm_->show_controller();
+  hud_btm_->select_achievement();
+  tab_skill_->hide();
+  tab_achievement_->show();
+}
+
+void ui_scene::hide_skill() {
+  hud_btm_->unselect_skill();
+  tab_skill_->hide();
+}
+
+void ui_scene::hide_achievement() {
+  hud_btm_->unselect_achievement();
+  tab_achievement_->hide();
+}
+
 void ui_scene::clear() {
   set_visible_ui(false);
   for (const auto& panel : {tabs_.levelup, tabs_.buff, tabs_.item, tabs_.menu, tab_skill_, tab_achievement_}) {

@@ -24,6 +24,11 @@ class ui_scene : public sprite {
   void reset();
   /// Lays the HUD out for the open or the closed column, and closes the side panels.
   void refresh_position();
+  // The side panels take the place of the selected tab, and open the column if it is closed.
+  void show_skill();
+  void show_achievement();
+  void hide_skill();
+  void hide_achievement();
   /// Stops it following the game, before it is discarded.
   void clear();
 

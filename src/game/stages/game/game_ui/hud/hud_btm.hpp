@@ -1,21 +1,11 @@
 #pragma once
 
 #include "game/stages/game/game_ui/hud/btn_play_big_boss.hpp"
+#include "game/stages/game/game_ui/hud/hud_owner.hpp"
 #include "game/stages/game/game_ui/hud/tab_list.hpp"
 #include "game/stages/game/game_ui/word/damage_box.hpp"
 
 namespace qm::stages::game::game_ui {
-
-/// All that the HUD asks of the field.
-class hud_owner {
- public:
-  /// Whether a fight against a big boss is on.
-  virtual bool is_special_boss_phase() const = 0;
-  virtual void set_pause(bool is_paused) = 0;
-
- protected:
-  ~hud_owner() = default;
-};
 
 bool is_controller_open();
 
