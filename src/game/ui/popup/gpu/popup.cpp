@@ -158,6 +158,12 @@ callback popup::closing_click(callback action) {
   };
 }
 
+callback popup::quiet_closing_click() {
+  return [this] {
+    if (!std::exchange(did_click_, true)) hide();
+  };
+}
+
 void popup::close_after(const callback& action) {
   did_click_ = true;
   // A copy, since showing the popup again replaces its callbacks.

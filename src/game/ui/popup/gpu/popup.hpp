@@ -80,6 +80,8 @@ class popup : public sprite, public Ipopup {
 
   /// The callback of a button that closes the popup: it acts once, clicks, starts the close and then runs `action`.
   callback closing_click(callback action = {});
+  /// The same without a sound or an action.
+  callback quiet_closing_click();
   /// Runs `action` and closes, unless the action has shown the popup again.
   void close_after(const callback& action);
   /// Until the next `show`.
