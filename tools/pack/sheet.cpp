@@ -10,6 +10,7 @@
 #include "engine/motion/armature.hpp"
 #include "host/headless/headless_host.hpp"
 #include "host/posix/codecs.hpp"
+#include "host/posix/temp_folder.hpp"
 #include "pack/art/pictures.hpp"
 #include "pack/art/raster.hpp"
 #include "pack/art/skeletons.hpp"
@@ -57,7 +58,7 @@ class studio {
   }
 
  private:
-  static headless_options host_options(const scratch_folder& data) {
+  static headless_options host_options(const temp_folder& data) {
     headless_options options;
     options.width = options.height = STAGE_SIDE;
     options.package = options.data_dir = data.path();
@@ -65,7 +66,7 @@ class studio {
     return options;
   }
 
-  scratch_folder data_;
+  temp_folder data_;
   headless_host host_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/posix/temp_folder.hpp"
 #include "pack/art/svg.hpp"
 
 namespace qm::pack {
@@ -11,7 +12,7 @@ void write_svg(const fs::path& file, const std::string& body) {
 }
 
 TEST(borrow, draws_only_what_is_used_in_the_lenders_own_style) {
-  const scratch_folder content;
+  const temp_folder content;
   write_svg(content / "rigs/_defs.svg", "<style>.hide{fill:#f00}</style>");
   write_svg(content / "rigs/dragon.svg", R"(<path id="head" class="hide" d="M0 0h1v1H0z"/><path d="M1 0h1v1H1z"/>)");
   write_svg(content / "art/title.svg", R"(<?borrow rigs/dragon.svg?><use href="#head"/>)");

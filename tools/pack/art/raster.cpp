@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/common/picture_file.hpp"
 #include "host/posix/c_handle.hpp"
 #include "pack/support/parallel.hpp"
 
@@ -26,13 +27,16 @@ std::size_t offset(const bitmap& picture, int x, int y) {
   return (static_cast<std::size_t>(y) * picture.width + x) * CHANNELS;
 }
 
-/// Replaces each colour channel by `convert(channel, alpha)` where the pixel is not opaque.
-void convert_translucent(std::span<std::uint8_t> pixels, auto convert) {
+/// PNG wants colours that are not multiplied by their alpha.
+std::vector<std::uint8_t> unpremultiplied(std::vector<std::uint8_t> pixels) {
   for (std::size_t at = 0; at < pixels.size(); at += CHANNELS) {
     const int alpha = pixels[at + ALPHA];
-    if (alpha == 255) continue;
-    for (int channel = 0; channel < ALPHA; ++channel) pixels[at + channel] = convert(pixels[at + channel], alpha);
+    if (alpha == 0 || alpha == 255) continue;
+    for (std::size_t color = at; color < at + ALPHA; ++color) {
+      pixels[color] = static_cast<std::uint8_t>(std::min(255, (pixels[color] * 255 + alpha / 2) / alpha));
+    }
   }
+  return pixels;
 }
 
 void check(astcenc_error status) {
@@ -92,9 +96,7 @@ void paste_extruded(bitmap& page, const pixel_box& cell, const bitmap& picture, 
 }
 
 bytes encode_png(const bitmap& picture) {
-  std::vector<std::uint8_t> straight = picture.pixels;
-  convert_translucent(
-      straight, [](int value, int alpha) { return alpha == 0 ? 0 : std::min(255, (value * 255 + alpha / 2) / alpha); });
+  const std::vector<std::uint8_t> straight = unpremultiplied(picture.pixels);
   png_image header{.version = PNG_IMAGE_VERSION,
                    .width = static_cast<png_uint_32>(picture.width),
                    .height = static_cast<png_uint_32>(picture.height),
@@ -108,15 +110,9 @@ bytes encode_png(const bitmap& picture) {
 }
 
 bitmap decode_png(bytes_view file) {
-  png_image header{.version = PNG_IMAGE_VERSION};
-  if (!png_image_begin_read_from_memory(&header, file.data(), file.size())) throw std::runtime_error(header.message);
-  header.format = PNG_FORMAT_RGBA;
-  bitmap picture = clear_bitmap(static_cast<int>(header.width), static_cast<int>(header.height));
-  if (!png_image_finish_read(&header, nullptr, picture.pixels.data(), 0, nullptr)) {
-    throw std::runtime_error(header.message);
-  }
-  convert_translucent(picture.pixels, [](int value, int alpha) { return (value * alpha + 127) / 255; });
-  return picture;
+  auto picture = decode_picture(file);
+  if (!picture) throw std::runtime_error("is no picture");
+  return *std::move(picture);
 }
 
 bytes encode_jpeg(const bitmap& picture) {

@@ -124,15 +124,15 @@ std::string apply_palette(std::string svg, const std::map<std::string, std::stri
   return svg;
 }
 
-std::string apply_options(std::string svg, const std::set<std::string>& options) {
+std::string apply_options(const std::string& svg, const std::set<std::string>& options) {
   const svg_tree tree(svg);
   remove_unwanted(tree.root(), options);
-  svg.clear();
-  rapidxml::print(std::back_inserter(svg), tree.root(), rapidxml::print_no_indenting);
-  return svg;
+  std::string chosen;
+  rapidxml::print(std::back_inserter(chosen), tree.root(), rapidxml::print_no_indenting);
+  return chosen;
 }
 
-std::vector<std::string> top_level_groups(std::string svg) {
+std::vector<std::string> top_level_groups(const std::string& svg) {
   const svg_tree tree(svg);
   std::vector<std::string> ids;
   for (const xml_node* group = tree.root().first_node("g"); group; group = group->next_sibling("g")) {

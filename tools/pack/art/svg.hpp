@@ -18,9 +18,9 @@ std::string load_svg(const fs::path& file, const fs::path& content);
 /// Swaps "#rrggbb" colours, all at once and whatever their case.
 std::string apply_palette(std::string svg, const std::map<std::string, std::string>& palette);
 /// Removes the elements whose "data-option" is not among the options, and those whose "data-unless" is.
-std::string apply_options(std::string svg, const std::set<std::string>& options);
+std::string apply_options(const std::string& svg, const std::set<std::string>& options);
 /// The ids of the groups directly inside the root, back to front.
-std::vector<std::string> top_level_groups(std::string svg);
+std::vector<std::string> top_level_groups(const std::string& svg);
 std::string escape_xml(std::string_view text);
 
 /// An SVG that is ready to be drawn.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "host/posix/c_handle.hpp"
+#include "host/posix/temp_folder.hpp"
 #include "pack/support/files.hpp"
 
 namespace qm::pack {
@@ -59,9 +60,8 @@ class orchestra {
 
 /// abc2midi succeeds whatever it thinks of a score, so its complaints are picked from what it prints.
 bytes to_midi(const std::string& abc) {
-  const scratch_folder scratch;
-  write_file(scratch / "score.abc", abc);
-  std::istringstream remarks(run_program({"abc2midi", scratch / "score.abc", "-o", scratch / "score.mid"}));
+  const temp_folder scratch;
+  std::istringstream remarks(run_program({"abc2midi", scratch.write("score.abc", abc), "-o", scratch / "score.mid"}));
   for (std::string remark; std::getline(remarks, remark);) {
     if (remark.starts_with("Error") || remark.starts_with("Warning")) throw std::runtime_error(remark);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/posix/temp_folder.hpp"
 #include "pack/support/files.hpp"
 
 namespace qm::pack {
@@ -30,14 +31,13 @@ command_line raw_format(int channels) {
 }
 
 /// The arguments that name a raw file, written here, as SoX's input.
-command_line as_input(const wave& sound, const scratch_folder& scratch) {
-  const fs::path file = scratch / "in";
-  write_file(file, {reinterpret_cast<const char*>(sound.samples.data()), sound.samples.size() * sizeof(float)});
-  return raw_format(sound.channels) + command_line{file};
+command_line as_input(const wave& sound, const temp_folder& scratch) {
+  const bytes_view raw(reinterpret_cast<const char*>(sound.samples.data()), sound.samples.size() * sizeof(float));
+  return raw_format(sound.channels) + command_line{scratch.write("in", raw)};
 }
 
 wave run_sox(const command_line& input, int channels, const command_line& effects) {
-  const scratch_folder scratch;
+  const temp_folder scratch;
   run_program(sox() + input + raw_format(channels) + command_line{scratch / "out"} + effects);
   const bytes raw = read_file(scratch / "out");
   wave sound{channels, std::vector<float>(raw.size() / sizeof(float))};
@@ -96,12 +96,12 @@ wave synthesize(double seconds, const command_line& arguments) {
 wave shape(wave sound, const command_line& effects) {
   if (effects.empty()) return sound;
   sound.amplify(SHAPING_PEAK - sound.peak());
-  const scratch_folder scratch;
+  const temp_folder scratch;
   return run_sox(as_input(sound, scratch), sound.channels, effects);
 }
 
 bytes encode_mp3(const wave& sound) {
-  const scratch_folder scratch;
+  const temp_folder scratch;
   const fs::path wav = scratch / "sound.wav", mp3 = scratch / "sound.mp3";
   run_program(sox() + as_input(sound, scratch) + command_line{"-b", "16", wav});
   run_program({"lame", "--quiet", "--noreplaygain", "-V", "3", wav, mp3});

@@ -1,35 +1,19 @@
 #include "pack/support/files.hpp"
 
-#include <fmt/core.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <fstream>
+
+#include "host/posix/disk.hpp"
 
 namespace qm::pack {
 
 bytes read_file(const fs::path& file) {
-  std::error_code error;
-  const auto size = fs::file_size(file, error);
-  if (error) throw file_error(file, "cannot be read: " + error.message());
-  bytes content(size, '\0');
-  if (!std::ifstream(file, std::ios::binary).read(content.data(), std::ssize(content))) {
-    throw file_error(file, "cannot be read");
-  }
-  return content;
+  auto content = qm::read_file(file);
+  if (!content) throw file_error(file, fs::exists(file) ? "cannot be read" : "is missing");
+  return *std::move(content);
 }
 
 void write_file(const fs::path& file, bytes_view content) {
-  fs::create_directories(fs::absolute(file).parent_path());
-  const fs::path draft = fmt::format("{}.{}.draft", file.string(), gettid());
-  std::ofstream stream(draft, std::ios::binary);
-  stream.write(content.data(), std::ssize(content));
-  stream.close();
-  if (!stream) {
-    fs::remove(draft);
-    throw file_error(file, "cannot be written");
-  }
-  fs::rename(draft, file);
+  if (!qm::write_file(file, content)) throw file_error(file, "cannot be written");
 }
 
 std::vector<fs::path> find_sources(const fs::path& folder, std::string_view ending) {
@@ -47,17 +31,6 @@ std::vector<fs::path> find_sources(const fs::path& folder, std::string_view endi
 std::string source_name(const fs::path& file, const fs::path& folder) {
   const std::string name = file.filename();
   return (file.parent_path() / name.substr(0, name.find('.'))).lexically_relative(folder);
-}
-
-scratch_folder::scratch_folder() {
-  std::string pattern = fs::temp_directory_path() / "pack-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw file_error(pattern, "cannot be made");
-  path_ = pattern;
-}
-
-scratch_folder::~scratch_folder() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
 }
 
 }  // namespace qm::pack

@@ -29,19 +29,4 @@ std::vector<fs::path> find_sources(const fs::path& folder, std::string_view endi
 /// The way from `folder` to `file`, less everything from the first dot of the file's name: "btn/btn_close".
 std::string source_name(const fs::path& file, const fs::path& folder);
 
-/// A new, empty folder that goes with its owner.
-class scratch_folder {
- public:
-  scratch_folder();
-  scratch_folder(const scratch_folder&) = delete;
-  scratch_folder& operator=(const scratch_folder&) = delete;
-  ~scratch_folder();
-
-  const fs::path& path() const { return path_; }
-  fs::path operator/(const fs::path& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
-
 }  // namespace qm::pack

@@ -5,12 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "host/posix/temp_folder.hpp"
 #include "pack/support/files.hpp"
 
 namespace qm::pack {
 
 std::string run_program(const command_line& command) {
-  const scratch_folder scratch;
+  const temp_folder scratch;
   const fs::path log = scratch / "output";
   posix_spawn_file_actions_t streams;
   posix_spawn_file_actions_init(&streams);
