@@ -45,6 +45,9 @@ const char* const driver::COMMANDS_HELP =
   restart                   kill the game and start it on the same saves
   screen ID                 switch to that screen (7 is the monster test)
   file PATH                 choose this in the next file dialog
+  native fail|empty         the next purchase, restore or video fails; "empty" is for want of a video
+  native background         its answer comes while the game is in the background
+  native none               start the game again with no native side
   shot FILE.png             take a screenshot
   state                     print the game's state as one line of JSON
   # TEXT                    a comment)";
@@ -108,6 +111,8 @@ void driver::run(script_line& line) {
     host_.away(line.seconds());
   } else if (command == "screen") {
     show_screen(line.id());
+  } else if (command == "native") {
+    set_native_side(line.word());
   } else if (command == "file") {
     host_.answer_next_dialog(line.text());
   } else {
@@ -128,6 +133,15 @@ void driver::tap_text(const std::string& text) {
   std::vector<std::string> shown;
   for (const visible_text& each : visible_texts()) shown.push_back(each.field->text());
   fail("no visible text reads so; there are {}", shown);
+}
+
+void driver::set_native_side(std::string_view behaviour) {
+  if (behaviour == "fail") return host_.set_next_native_answer(stand_in::answer::failure);
+  if (behaviour == "empty") return host_.set_next_native_answer(stand_in::answer::empty);
+  if (behaviour == "background") return host_.set_next_native_answer(stand_in::answer::in_background);
+  if (behaviour != "none") fail("the native side cannot do \"{}\": only fail, empty, background or none", behaviour);
+  host_.options.has_stand_in = false;
+  restart();
 }
 
 void driver::show_screen(int id) {

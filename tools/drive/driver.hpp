@@ -28,6 +28,7 @@ class driver {
   void until(script_line& line);
   void tap_text(const std::string& text);
   void show_screen(int id);
+  void set_native_side(std::string_view behaviour);
 
   headless_host& host_;
   std::string mode_;

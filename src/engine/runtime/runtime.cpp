@@ -65,6 +65,20 @@ std::optional<double> runtime::idle_ms() const {
   return std::max(0.0, *wake_ms - ports_.system.monotonic_ms());
 }
 
+void runtime::set_hidden(bool is_hidden) {
+  is_hidden_ = is_hidden;
+  announce_activity();
+}
+
+void runtime::set_covered(bool is_covered) {
+  is_covered_ = is_covered;
+  announce_activity();
+}
+
+void runtime::announce_activity() { dispatch(is_hidden_ || is_covered_ ? EVENT_DEACTIVATE : EVENT_ACTIVATE); }
+
+void runtime::press_back_key() { back_key_captors_.empty() ? dispatch(EVENT_BACK_KEY) : back_key_captors_.emit(); }
+
 // Not std::uniform_real_distribution, which differs between standard libraries.
 double runtime::random_unit() { return static_cast<double>(random_() >> 11) * 0x1p-53; }
 

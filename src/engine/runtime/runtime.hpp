@@ -12,7 +12,7 @@ namespace qm {
 inline constexpr double FRAME_RATE = 60;
 inline constexpr double FRAME_MS = 1000 / FRAME_RATE;
 
-// The host dispatches these on the runtime.
+// Dispatched on the runtime, at the word of the host.
 inline constexpr event<> EVENT_ACTIVATE{"activate"};
 inline constexpr event<> EVENT_DEACTIVATE{"deactivate"};
 inline constexpr event<> EVENT_EXITING{"exiting"};
@@ -35,13 +35,26 @@ class runtime : public event_dispatcher {
   /// How long the host may sleep before it calls `catch_up` again; empty when nothing is waiting to run.
   std::optional<double> idle_ms() const;
 
+  /// The game is active while its window is not hidden and nothing of the native side, such as a video, covers it.
+  void set_hidden(bool is_hidden);
+  void set_covered(bool is_covered);
+
+  void press_back_key();
+  /// For as long as the connection lasts, the key goes to the listener and not to the game.
+  connection capture_back_key(std::function<void()> listener) { return back_key_captors_.connect(std::move(listener)); }
+
   const ports& host_ports() const { return ports_; }
   double random_unit();
 
  private:
+  void announce_activity();
+
   ports ports_;
   std::mt19937_64 random_;
   double next_frame_ms_ = 0;
+  bool is_hidden_ = false;
+  bool is_covered_ = false;
+  signal<> back_key_captors_;
   std::optional<singleton_scope> scope_;
 };
 

@@ -30,7 +30,8 @@ desktop_host::desktop_host(const device_options& options, bool fullscreen)
       system_(facts_of_window()),
       dialogs_(user_folders::documents()),
       audio_(open_audio()),
-      engine_(services_.as_ports(system_, dialogs_, *audio_, nullptr), std::random_device()()) {
+      native_([](const std::string& url) { SDL_OpenURL(url.c_str()); }),
+      engine_(services_.as_ports(system_, dialogs_, *audio_, &native_), std::random_device()()) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_StopTextInput();
@@ -103,7 +104,7 @@ void desktop_host::handle(const SDL_Event& event) {
     case SDL_QUIT: system_.quit(); break;
     case SDL_WINDOWEVENT: set_minimized(SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_MINIMIZED); break;
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) engine_.dispatch(EVENT_BACK_KEY);
+      if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) engine_.press_back_key();
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -123,7 +124,7 @@ void desktop_host::handle(const SDL_Event& event) {
 void desktop_host::set_minimized(bool minimized) {
   if (std::exchange(is_minimized_, minimized) == minimized) return;
   send_touches();
-  engine_.dispatch(minimized ? EVENT_DEACTIVATE : EVENT_ACTIVATE);
+  engine_.set_hidden(minimized);
 }
 
 void desktop_host::add_mouse_touch(touch_phase phase, int window_x, int window_y) {

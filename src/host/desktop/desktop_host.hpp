@@ -9,6 +9,7 @@
 #include "host/desktop/worker.hpp"
 #include "host/posix/gl_window.hpp"
 #include "host/posix/services.hpp"
+#include "host/stand_in/native_side.hpp"
 
 namespace qm {
 
@@ -47,6 +48,7 @@ class desktop_host {
   desktop_system system_;
   desktop_dialogs dialogs_;
   std::unique_ptr<audio_port> audio_;
+  stand_in::native_side native_;
   runtime engine_;
 
   std::vector<touch> touches_;

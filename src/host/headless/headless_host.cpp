@@ -69,11 +69,13 @@ struct headless_host::run {
   run(const headless_options& options, double wall_ms, const signal<std::string_view>& debug_line)
       : services(options, jobs, sqlite_storage::survives::crash, options.render),
         system(services.device, debug_line),
-        audio(services.files) {
+        audio(services.files),
+        stand_in([this](const std::string& url) { opened_pages.push_back(url); }) {
     system.wall_at_start_ms = wall_ms;
     system.zone_ms = options.utc_offset_ms;
     if (options.render) window.emplace(gl_window::kind::offscreen, options.width, options.height);
-    engine.emplace(services.as_ports(system, dialogs, audio, options.native, options.script), options.seed);
+    native_port* const native = options.native ? options.native : options.has_stand_in ? &stand_in : nullptr;
+    engine.emplace(services.as_ports(system, dialogs, audio, native, options.script), options.seed);
     if (options.render) renderer::getInstance();
   }
 
@@ -82,6 +84,8 @@ struct headless_host::run {
   virtual_system system;
   scripted_dialogs dialogs;
   silent_audio audio;
+  std::vector<std::string> opened_pages;
+  stand_in::native_side stand_in;
   std::optional<gl_window> window;
   std::optional<runtime> engine;
   /// Frames are counted, not added up, so that sixty of them make exactly a second.
@@ -163,7 +167,7 @@ void headless_host::drag(point from, point to, double seconds) {
 }
 
 void headless_host::back() {
-  if (!has_quit()) running().engine->dispatch(EVENT_BACK_KEY);
+  if (!has_quit()) running().engine->press_back_key();
   run_frame();
 }
 
@@ -173,11 +177,11 @@ point headless_host::to_pixels(point units) const {
 }
 
 void headless_host::deactivate() {
-  if (!has_quit()) running().engine->dispatch(EVENT_DEACTIVATE);
+  if (!has_quit()) running().engine->set_hidden(true);
 }
 
 void headless_host::activate() {
-  if (!has_quit()) running().engine->dispatch(EVENT_ACTIVATE);
+  if (!has_quit()) running().engine->set_hidden(false);
 }
 
 void headless_host::away(double seconds) {
@@ -190,6 +194,8 @@ void headless_host::away(double seconds) {
 }
 
 void headless_host::answer_next_dialog(fs::path chosen) { running().dialogs.next_choice = std::move(chosen); }
+
+void headless_host::set_next_native_answer(stand_in::answer next) { running().stand_in.set_next_answer(next); }
 
 void headless_host::refuse_writes(bool refuse) {
   refuses_writes_ = refuse;
@@ -211,6 +217,8 @@ void headless_host::save_screenshot(const fs::path& png) {
 }
 
 const silent_audio& headless_host::audio() const { return running().audio; }
+
+const std::vector<std::string>& headless_host::opened_pages() const { return running().opened_pages; }
 
 bool headless_host::keeps_awake() const { return running().system.keeps_awake; }
 

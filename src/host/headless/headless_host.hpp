@@ -4,6 +4,7 @@
 #include "engine/runtime/runtime.hpp"
 #include "host/posix/device.hpp"
 #include "host/posix/silent_audio.hpp"
+#include "host/stand_in/native_side.hpp"
 
 namespace qm {
 
@@ -14,7 +15,9 @@ struct headless_options : device_options {
   double utc_offset_ms = 0;
   /// Without it nothing touches the GPU and pictures are measured but not decoded.
   bool render = false;
-  /// These belong to the caller.
+  /// Without it, and without `native`, there is no native side.
+  bool has_stand_in = true;
+  /// These belong to the caller. A native side takes the place of the stand-in.
   native_port* native = nullptr;
   script_port* script = nullptr;
 };
@@ -68,6 +71,7 @@ class headless_host {
 
   /// The file chosen in the next dialog. A dialog that finds none is cancelled.
   void answer_next_dialog(std::filesystem::path chosen);
+  void set_next_native_answer(stand_in::answer next);
   /// Lasts across restarts.
   void refuse_writes(bool refuse = true);
 
@@ -77,6 +81,8 @@ class headless_host {
   void save_screenshot(const std::filesystem::path& png);
 
   const silent_audio& audio() const;
+  /// The addresses that a desktop would have opened in the browser.
+  const std::vector<std::string>& opened_pages() const;
   bool keeps_awake() const;
   /// Hears the debug output.
   signal<std::string_view> debug_line;
