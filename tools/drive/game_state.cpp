@@ -9,6 +9,7 @@
 #include "game/logic/stage_data/stage_data_manager.hpp"
 #include "game/logic/user/user_data.hpp"
 #include "game/tutorial/logic/tutorial_manager.hpp"
+#include "game/tutorial/ui/tutorial.hpp"
 #include "game/ui/popup/gpu/popup_manager.hpp"
 #include "host/common/visible_texts.hpp"
 
@@ -59,6 +60,15 @@ json tutorial_step() {
   return tutorial.is_playing() ? json(tutorial.current_step()) : json();
 }
 
+/// The points that the tutorial's hands tap.
+json tutorial_hands() {
+  json hands = json::array();
+  if (const tutorial* shown = tutorial_manager::getInstance().display()) {
+    for (const point tapped : shown->tapped_points()) hands.push_back({tapped.x, tapped.y});
+  }
+  return hands;
+}
+
 }  // namespace
 
 int current_screen() { return static_cast<int>(stage_manager::getInstance().current_stage_id()); }
@@ -77,6 +87,7 @@ json game_state() {
   return {{"screen", current_screen()},
           {"popups", open_popups()},
           {"tutorial_step", tutorial_step()},
+          {"tutorial_hands", tutorial_hands()},
           {"stage", logic::stage_data::stage_data_manager::getInstance().current_stage()},
           {"gold", user.gold()},
           {"ruby", user.ruby()},

@@ -23,7 +23,7 @@ class monster_row : public ui::list_item {
   explicit monster_row(test_controller& controller) : list_item(ROW_WIDTH, ROW_HEIGHT), controller_(controller) {
     ui::init_img(*this, embed_image_ingame_name::list_bg);
     name_ = ui::init_text(
-        *this, {.box = {117, 20, 178, 80}, .size = 30, .valign = v_align::center, .shadow = ui::make_drop_shadow()});
+        *this, {.box = {28, 20, 264, 80}, .size = 30, .valign = v_align::center, .shadow = ui::make_drop_shadow()});
     add_button(
         *this, "선택", [this] { select(); }, {300, 21}, true);
   }

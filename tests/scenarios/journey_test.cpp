@@ -1,0 +1,160 @@
+#include "game/common_lib/stage/stage_manager.hpp"
+#include "game/logic/enums.hpp"
+#include "game/logic/game/game_manager.hpp"
+#include "game/logic/game/save_data.hpp"
+#include "game/logic/stage_data/stage_data_manager.hpp"
+#include "game/logic/user/user_data.hpp"
+#include "game/obj/monster/ui/monster_list.hpp"
+#include "game/stages/game/stage_field.hpp"
+#include "game/tutorial/logic/tutorial_manager.hpp"
+#include "game/tutorial/ui/tutorial.hpp"
+#include "scenario.hpp"
+
+namespace qm::test {
+namespace {
+
+using namespace tutorial_enum;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int SHOWN_STEPS[] = {STEP_WAVE1_BATTLE,
+                               STEP_HERO1_LEVELUP2,
+                               STEP_CONTROLLER_HIDE_CLICK2,
+                               STEP_WAVE2_BATTLE,
+                               STEP_CONTROLLER_SHOW_CLICK2,
+                               STEP_HERO2_LEVELUP2,
+                               STEP_MENU_CLICK2,
+                               STEP_COMPLETE};
+
+class journey : public scenario {
+ protected:
+  using scenario::scenario;
+
+  static tutorial_manager& intro() { return tutorial_manager::getInstance(); }
+
+  static rect monster_box() {
+    auto& field = static_cast<stages::game::stage_field&>(*stage_manager::getInstance().current_stage());
+    const auto& monster = *field.monster_list().monster();
+    return {monster.x, monster.y, monster.width(), monster.height()};
+  }
+
+  void reach_the_intro() {
+    play("until screen 5\nwait 1\ntap 400 300\nuntil popup 7\nwait 1\ntap-text I got it\nwait 2");
+    ASSERT_TRUE(intro().is_playing(TYPE_INTRO));
+  }
+
+  /// Taps where the hands point, and nowhere else, until that step or the end. Answers with the steps it saw.
+  std::vector<int> follow_the_guide(int until_step = STEP_END) {
+    std::vector<int> seen;
+    for (int taps = 0; taps < 500 && intro().is_playing() && intro().current_step() != until_step; ++taps) {
+      if (seen.empty() || seen.back() != intro().current_step()) seen.push_back(intro().current_step());
+      const std::vector<point> hands = intro().display()->tapped_points();
+      if (!hands.empty()) host.tap(host.to_pixels(hands[taps % hands.size()]));
+      host.wait(0.3);
+    }
+    return seen;
+  }
+
+  /// Tapping must earn gold.
+  void expect_free_play() {
+    EXPECT_FALSE(intro().is_playing());
+    EXPECT_THAT(drive::open_popups(), IsEmpty());
+    const double gold = state()["gold"];
+    const int taps_heard = host.audio().times_played("hit_normal.mp3");
+    for (int taps = 0; taps < 60; ++taps) {
+      host.tap(host.to_pixels({enums::WIDTH() - 120, enums::HEIGHT() / 2}));
+      host.wait(0.1);
+    }
+    EXPECT_GT(host.audio().times_played("hit_normal.mp3"), taps_heard);
+    EXPECT_GT(state()["gold"], gold);
+  }
+};
+
+struct screen_size {
+  int width, height;
+};
+
+class first_start : public journey, public testing::WithParamInterface<screen_size> {
+ protected:
+  first_start() : journey({{.width = GetParam().width, .height = GetParam().height}}) {}
+};
+
+TEST_P(first_start, the_guide_alone_leads_to_free_play) {
+  reach_the_intro();
+  EXPECT_TRUE(monster_box().contains(intro().display()->tapped_points().at(0)));
+
+  std::vector<std::string> tracked;
+  const connection tracking = logic::game::game_manager::getInstance().on(
+      game_enum::EVENT_TRACK_EVENT, [&](const auto& event) { tracked.push_back(event.category); });
+  EXPECT_THAT(follow_the_guide(), testing::ElementsAreArray(SHOWN_STEPS));
+  EXPECT_THAT(tracked, ElementsAre("levelup", "levelup", "tuto"));
+  EXPECT_EQ(state()["levels"], nlohmann::json({2, 1}));
+  EXPECT_TRUE(find_text("FREE GOLD I"));
+  expect_free_play();
+}
+
+INSTANTIATE_TEST_SUITE_P(screens, first_start,
+                         testing::Values(screen_size{1280, 720}, screen_size{1024, 768}, screen_size{1600, 720}),
+                         [](const auto& run) {
+                           return std::to_string(run.param.width) + 'x' + std::to_string(run.param.height);
+                         });
+
+class intro_step_left : public journey, public testing::WithParamInterface<int> {};
+
+TEST_P(intro_step_left, by_the_back_key_leaves_a_playable_game) {
+  reach_the_intro();
+  follow_the_guide(GetParam());
+  ASSERT_EQ(intro().current_step(), GetParam());
+  play("back\nuntil popup 15\nwait 1\ntap-text No\nwait 3");
+  expect_free_play();
+}
+
+INSTANTIATE_TEST_SUITE_P(steps, intro_step_left, testing::ValuesIn(SHOWN_STEPS));
+
+TEST_F(journey, the_mask_keeps_taps_from_all_but_the_guides_target) {
+  reach_the_intro();
+  play("tap-text SHOP\nwait 1");
+  EXPECT_THAT(drive::open_popups(), IsEmpty());
+  EXPECT_EQ(intro().current_step(), STEP_WAVE1_BATTLE);
+}
+
+TEST_F(journey, an_intro_that_ends_while_its_guides_load_lets_go_of_the_screen) {
+  play("until screen 5\nwait 1\nrestart\nuntil screen 1\nwait 2");
+  intro().start(TYPE_INTRO);
+  intro().end();
+  expect_free_play();
+}
+
+TEST_F(journey, a_second_start_finds_the_same_game_and_pays_for_the_time_away) {
+  reach_the_intro();
+  follow_the_guide();
+  host.deactivate();
+  const nlohmann::json before = state();
+  const double rate = logic::game::save_data::getInstance().bonus_gold();
+  // Closing the game from the background must not cost the time already spent there.
+  host.wait(600);
+  host.exit();
+
+  play("restart\nuntil screen 2\nuntil screen 1");
+  const nlohmann::json after = state();
+  for (const char* kept : {"stage", "levels", "dps", "touch_damage"}) EXPECT_EQ(after[kept], before[kept]) << kept;
+  EXPECT_NEAR(after["gold"].get<double>() - before["gold"].get<double>(), rate * 615, rate * 5);
+  play("until popup 8\nwait 2\ntap-text Confirm\nwait 1");
+  expect_free_play();
+}
+
+TEST_F(journey, the_ending_resurrects_once_and_starts_again) {
+  play("until screen 5\nwait 1");
+  auto& road = logic::stage_data::stage_data_manager::getInstance();
+  for (int stage = 1; stage <= game_enum::FINAL_STAGE; ++stage) road.clear_stage();
+
+  play("restart\nuntil screen 6\nwait 2\ntap 700 300\ntap 700 300\nwait 2");
+  EXPECT_EQ(state()["screen"], 1);
+  EXPECT_EQ(state()["stage"], 1);
+  EXPECT_GT(state()["key"], 0);
+  EXPECT_EQ(logic::user::user_data::getInstance().rebirth_count(), 1);
+  expect_free_play();
+}
+
+}  // namespace
+}  // namespace qm::test
