@@ -11,8 +11,9 @@ inline constexpr std::uint32_t WHITE = 0xFFFFFF;
 inline constexpr std::uint32_t INK = 0x2A1633;
 /// Captions and prices on buttons.
 inline constexpr std::uint32_t LEMON = 0xFBF869;
-/// Plain text on paper.
+/// Plain text on paper, and the notes beside it.
 inline constexpr std::uint32_t SEPIA = 0x5B3A2E;
+inline constexpr std::uint32_t RUST = 0xA43D10;
 
 /// The outline of numbers and words that stand on pictures.
 constexpr text_shadow make_drop_shadow() { return {.outline = 2.25, .color = INK}; }

@@ -33,10 +33,6 @@ ui::callback tab_row::unless_scrolling(ui::callback action) const {
   };
 }
 
-ptr<text_field> tab_row::init_title(const rect& box, double size) {
-  return ui::init_caption(*content_, box, size, TITLE_COLOR);
-}
-
 ptr<text_field> tab_row::init_plain_text(const rect& box, double size, std::uint32_t color) {
   return ui::init_text(*content_, {.box = box, .size = size, .color = color, .valign = v_align::center});
 }
@@ -45,9 +41,15 @@ paper_row::paper_row(const tab_panel& panel, const layout& parts) : tab_row(pane
   if (parts.has_icon) icon_ = content_->add<ui::user_pic>(ui::user_pic_options{14, 14, 90, 90});
 
   const double left = parts.has_icon ? 114 : 22, width = 294 - left;
-  txt_title_ = init_title({left, 13, width, 31}, 22);
-  txt_desc_ = init_plain_text({left, 45, width, parts.has_note ? 40.0 : 60.0}, 17);
-  if (parts.has_note) txt_note_ = init_plain_text({left, 86, width, 20}, 16, NOTE_COLOR);
+  const double text_size = parts.has_icon ? 17 : 19;
+  if (parts.has_note) {
+    txt_title_ = init_plain_text({left, 12, width, 30}, 23, ui::INK);
+    txt_desc_ = init_plain_text({left, 43, width, 40}, text_size);
+    txt_note_ = init_plain_text({left, 84, width, 21}, text_size - 1, ui::RUST);
+  } else {
+    txt_title_ = init_plain_text({left, 14, width, 38}, 24, ui::INK);
+    txt_desc_ = init_plain_text({left, 52, width, 53}, text_size);
+  }
 
   btn_ = content_->add<ui::btn_list_item>(unless_scrolling([this] { on_click(); }));
   btn_->set_position(300, 21);

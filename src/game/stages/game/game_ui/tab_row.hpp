@@ -13,9 +13,6 @@ class tab_row : public ui::list_item {
   void refresh_list_btn();
 
  protected:
-  static constexpr std::uint32_t TITLE_COLOR = 0xFFD23F;
-  static constexpr std::uint32_t NOTE_COLOR = 0xA43D10;
-
   tab_row(const tab_panel& panel, std::string_view paper);
 
   /// All but the button.
@@ -24,7 +21,6 @@ class tab_row : public ui::list_item {
 
   /// Makes a control's callback ignore the press that scrolled the list.
   ui::callback unless_scrolling(ui::callback action) const;
-  ptr<text_field> init_title(const rect& box, double size);
   ptr<text_field> init_plain_text(const rect& box, double size, std::uint32_t color = ui::SEPIA);
 
   ptr<image> paper_;

@@ -16,6 +16,7 @@ using namespace logic::levelup;
 namespace shop_enum = logic::shop::shop_enum;
 
 constexpr double PORTRAIT_SCALE = 0.4;
+constexpr std::uint32_t LEVEL_COLOR = 0xFFD23F;
 
 }  // namespace
 
@@ -25,6 +26,9 @@ mercenary_row::mercenary_row(const tab_panel& panel) : tab_row(panel, ui::art::l
         [this, id] { ui::popup::gpu::popup_manager::getInstance().show(id, mercenary_arg{record()}); });
   };
 
+  shine_window_ = content_->add<sprite>();
+  shine_window_->clip = rect{7, 7, width() - 14, height() - 14};
+
   portrait_ = content_->add<button>(texture());
   portrait_->set_position(12, 13);
   portrait_->set_scale(PORTRAIT_SCALE);
@@ -32,7 +36,7 @@ mercenary_row::mercenary_row(const tab_panel& panel) : tab_row(panel, ui::art::l
   portrait_->filter_when_down = ui::make_btn_down_filter();
   portrait_->set_callback(opener_of(popup_enums::POPUP_INFO_MERCENARY));
 
-  txt_level_ = init_title({127, 12, 167, 30}, 25);
+  txt_level_ = ui::init_caption(*content_, {127, 12, 167, 30}, 25, LEVEL_COLOR);
   txt_name_ = init_plain_text({126, 43, 168, 27}, 20);
   img_damage_ = ui::init_img(*content_, ui::art::icon_dps, {.x = 125, .y = 72});
   txt_damage_ = init_plain_text({158, 73, 136, 27}, 21);
@@ -79,10 +83,7 @@ void mercenary_row::reset() {
 void mercenary_row::draw_dragon_heart(bool has_heart) {
   paper_->set_texture(ingame_texture(has_heart ? ui::art::list_bg_gold : ui::art::list_bg_b));
   if (!has_heart) return ui::clear_widget(shine_);
-  if (!shine_) {
-    shine_ = std::make_shared<ui::effect_shine>(point{65, 58});
-    content_->add_child(shine_, 0);
-  }
+  if (!shine_) shine_ = shine_window_->add<ui::effect_shine>(point{65, 58});
   shine_->show();
 }
 

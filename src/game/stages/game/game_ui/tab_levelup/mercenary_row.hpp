@@ -28,6 +28,8 @@ class mercenary_row : public tab_row {
   /// Negative above the maximum level.
   double damage_at(int at_level) const;
 
+  /// Keeps the rays on the paper.
+  ptr<sprite> shine_window_;
   ptr<ui::effect_shine> shine_;
   ptr<button> portrait_;
   std::string portrait_url_;

@@ -10,8 +10,8 @@ namespace qm::stages::game::game_ui {
 /// One milestone: what it gives or, on request, the level that unlocks it.
 class passive_buff_info_item : public sprite {
  public:
-  static constexpr std::uint32_t TXT_COLOR_COMPLETE = 0xFFFFFF;
-  static constexpr std::uint32_t TXT_COLOR_CHALLENGE = 0xA43D10;
+  static constexpr std::uint32_t TXT_COLOR_COMPLETE = ui::WHITE;
+  static constexpr std::uint32_t TXT_COLOR_CHALLENGE = ui::RUST;
 
   passive_buff_info_item();
 
