@@ -14,7 +14,8 @@ int main() {
   std::vector<double> samples;
   for (int round = 0; round < ROUNDS; ++round) {
     levelup_info_manager::getInstance().reset();
-    samples.push_back(bench::milliseconds_of([] { levelup_manager::getInstance().calc_cost_total(MERCENARY, 4001, 5000); }));
+    samples.push_back(
+        bench::milliseconds_of([] { levelup_manager::getInstance().calc_cost_total(MERCENARY, 4001, 5000); }));
   }
   bench::report("price_1000_levels_ms", bench::quantile(samples, 0.5));
 }

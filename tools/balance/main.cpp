@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
       }
       fmt::print("\n{}", compare(players));
     }
-    if (!chart_file.empty() && !qm::write_file(chart_file, chart(players))) throw std::runtime_error("cannot write " + chart_file);
+    if (!chart_file.empty() && !qm::write_file(chart_file, chart(players)))
+      throw std::runtime_error("cannot write " + chart_file);
   } catch (const std::exception& error) {
     fmt::print(stderr, "balance: {}\n", error.what());
     return 1;

@@ -49,13 +49,18 @@ int stage() { return road().current_stage(); }
 int boss_wave() { return config_data::values().wave_per_stage; }
 const auto& stage_row() { return *stage_data::data::local_data::getInstance().get_data_using_level(stage()); }
 
-double hp_of(int wave, int monster) { return obj::monster::data::monster_manager::getInstance().calc_wave_hp(stage(), wave, monster); }
+double hp_of(int wave, int monster) {
+  return obj::monster::data::monster_manager::getInstance().calc_wave_hp(stage(), wave, monster);
+}
 
-double tap_hit() { return wallet().touch_damage() * (skills().is_using(TYPE_HIGH_TOUCH) ? critical_factor(1) : critical_factor()); }
+double tap_hit() {
+  return wallet().touch_damage() * (skills().is_using(TYPE_HIGH_TOUCH) ? critical_factor(1) : critical_factor());
+}
 double dps_hit() { return wallet().dps() * (items().is_using(item::item_enum::TYPE_2) ? critical_factor() : 1); }
 
 bool is_ready(skill_index index) {
-  return skill::skill_manager::getInstance().has_enough_rebirth_count(index) && skills().get_cooltime_remain_time(index) < 0;
+  return skill::skill_manager::getInstance().has_enough_rebirth_count(index) &&
+         skills().get_cooltime_remain_time(index) < 0;
 }
 
 void use_if_ready(skill_index index) {
@@ -128,7 +133,8 @@ class player {
 
   void collect_and_upgrade() {
     for (const auto& row : achievement::data::local_data::getInstance().data()) {
-      if (achievements().is_enable_get(row.index)) journey_.achievements_claimed += achievements().take_reward(row.index);
+      if (achievements().is_enable_get(row.index))
+        journey_.achievements_claimed += achievements().take_reward(row.index);
     }
     shopper_.spend_keys();
     if (way_.spends_gems) shopper_.spend_gems();
@@ -157,10 +163,12 @@ class player {
 
   bool beat_wave(int wave) {
     const bool is_gold_box = random_unit() <= battle_rules::gold_box_probability();
-    const auto took = fight(hp_of(wave, is_gold_box ? monster_enum::INDEX_GOLD_BOX : stage_row().get_monster_index(wave - 1)));
+    const auto took =
+        fight(hp_of(wave, is_gold_box ? monster_enum::INDEX_GOLD_BOX : stage_row().get_monster_index(wave - 1)));
     if (!took) return false;
 
-    wallet().add_gold(battle_rules::kill_gold(stage()) * (is_gold_box ? config_data::values().gold_box_value_offset : 1), false);
+    wallet().add_gold(
+        battle_rules::kill_gold(stage()) * (is_gold_box ? config_data::values().gold_box_value_offset : 1), false);
     game::save_data::getInstance().set_bonus_gold(battle_rules::offline_gold_rate(stage(), *took));
     achievements().add_value(TARGET_KILL_MONSTER, 1);
     if (shopper_.spend_gold() > 0 && seconds_ <= EARLY_SECONDS) ++early_purchases_;
@@ -171,7 +179,9 @@ class player {
   /// After a defeat the player goes through the ordinary waves again until another try looks promising.
   bool beat_big_boss() {
     const double hp = hp_of(boss_wave(), stage_row().boss_index);
-    const auto is_in_reach = [&] { return (dps_hit() + TAPS_PER_SECOND * tap_hit()) * battle_rules::time_limit(stage()) >= hp; };
+    const auto is_in_reach = [&] {
+      return (dps_hit() + TAPS_PER_SECOND * tap_hit()) * battle_rules::time_limit(stage()) >= hp;
+    };
     for (int wave = 0;;) {
       if (way_.uses_skills && !is_in_reach()) std::ranges::for_each(BURST_SKILLS, use_if_ready);
       if (fight(hp, battle_rules::time_limit(stage()))) return true;
@@ -202,7 +212,8 @@ class player {
     if (seconds_ >= HOPELESS_SECONDS) return true;
     const std::vector<double>& arrivals = journey_.lives.back().arrivals;
     const double since = arrivals[arrivals.size() - std::min(arrivals.size(), STAGES_OF_PATIENCE)] * HOUR;
-    return seconds_ - since > way_.patience_minutes * MIN && rebirth::rebirth_manager::getInstance().calc_earn_key(stage()) > 0;
+    return seconds_ - since > way_.patience_minutes * MIN &&
+           rebirth::rebirth_manager::getInstance().calc_earn_key(stage()) > 0;
   }
 
   void pass(double seconds) {

@@ -36,7 +36,8 @@ std::string label(double x, double y, std::string_view anchor, std::string_view 
 }
 
 std::string line(const std::string& points, std::string_view color, double width, std::string_view fill = "none") {
-  return fmt::format("<polyline points=\"{}\" stroke=\"{}\" stroke-width=\"{}\" fill=\"{}\"/>\n", points, color, width, fill);
+  return fmt::format("<polyline points=\"{}\" stroke=\"{}\" stroke-width=\"{}\" fill=\"{}\"/>\n", points, color, width,
+                     fill);
 }
 
 std::string grid(const plot& area) {
@@ -50,14 +51,16 @@ std::string grid(const plot& area) {
     svg += line(area.point(hour, 0) + area.point(hour, FINAL_STAGE), COLOR, 1);
     svg += label(area.x(hour), plot::BOTTOM + 20, "middle", std::to_string(hour));
   }
-  return svg + label(plot::LEFT - 8, plot::TOP - 20, "end", "stage") + label(area.x(area.last_hour / 2), plot::HEIGHT - 12, "middle", "hours of play");
+  return svg + label(plot::LEFT - 8, plot::TOP - 20, "end", "stage") +
+         label(area.x(area.last_hour / 2), plot::HEIGHT - 12, "middle", "hours of play");
 }
 
 constexpr int STAGES_PER_POINT = 5;
 
 std::string hill_of(const plot& area, const life& lived, std::string_view color) {
   std::string points;
-  for (int stage = 1; stage <= lived.last_stage(); stage += STAGES_PER_POINT) points += area.point(lived.arrivals[stage - 1], stage);
+  for (int stage = 1; stage <= lived.last_stage(); stage += STAGES_PER_POINT)
+    points += area.point(lived.arrivals[stage - 1], stage);
   return line(points + area.point(lived.end, lived.last_stage()) + area.point(lived.end, 0), color, 1.5, "#f8cf8e80");
 }
 
@@ -72,29 +75,35 @@ std::string frontier_of(const plot& area, const journey& travelled, std::string_
 }  // namespace
 
 std::string describe(const journey& travelled) {
-  std::string text = fmt::format("a purchase every {:.1f} s in the first five minutes\n\nstage   hours\n", travelled.seconds_between_early_purchases);
+  std::string text = fmt::format("a purchase every {:.1f} s in the first five minutes\n\nstage   hours\n",
+                                 travelled.seconds_between_early_purchases);
   for (int stage = STAGE_STEP; std::isfinite(travelled.hours_to(stage)); stage += STAGE_STEP) {
     text += fmt::format("{:5}  {:6.2f}\n", stage, travelled.hours_to(stage));
   }
   text += "\nlife  stage   hours  hired      keys\n";
   for (int number = 1; const life& each : travelled.lives) {
-    text += fmt::format("{:4}  {:5}  {:6.2f}  {:5}  {:8.0f}\n", number++, each.last_stage(), each.end, each.hired, each.keys_earned);
+    text += fmt::format("{:4}  {:5}  {:6.2f}  {:5}  {:8.0f}\n", number++, each.last_stage(), each.end, each.hired,
+                        each.keys_earned);
   }
-  return text + fmt::format("\nending: {}, with {} achievements\n", ending_of(travelled), travelled.achievements_claimed);
+  return text +
+         fmt::format("\nending: {}, with {} achievements\n", ending_of(travelled), travelled.achievements_claimed);
 }
 
 std::string compare(std::span<const named_journey> players) {
-  std::string text = "| player | stage 100 | first life ends at | stage 500 | ending | lives |\n|---|---|---|---|---|---|\n";
+  std::string text =
+      "| player | stage 100 | first life ends at | stage 500 | ending | lives |\n|---|---|---|---|---|---|\n";
   for (const auto& [name, travelled] : players) {
     text += fmt::format("| {} | {:.0f} min | {} | {:.1f} h | {} | {} |\n", name, travelled.hours_to(100) * 60,
-                        travelled.lives.front().last_stage(), travelled.hours_to(500), ending_of(travelled), travelled.lives.size());
+                        travelled.lives.front().last_stage(), travelled.hours_to(500), ending_of(travelled),
+                        travelled.lives.size());
   }
   return text;
 }
 
 std::string chart(std::span<const named_journey> players) {
   constexpr std::string_view COLORS[] = {"#d9701c", "#7050d0", "#1f8fb0", "#3c9a48", "#c8386c", "#8a7a66"};
-  const double longest = std::ranges::max(players, {}, [](const auto& each) { return each.travelled.hours(); }).travelled.hours();
+  const double longest =
+      std::ranges::max(players, {}, [](const auto& each) { return each.travelled.hours(); }).travelled.hours();
   const plot area{std::ceil(longest / plot::HOUR_STEP) * plot::HOUR_STEP};
 
   std::string svg = fmt::format(

@@ -34,7 +34,8 @@ double buff_gain_per_percent(int index) {
   const double box_chance = battle_rules::gold_box_probability();
   switch (index) {
     case TYPE_1: return tap_share * (battle_rules::critical_damage(1) - 1) / critical_factor() / 100;
-    case TYPE_2: return box_chance >= 1 ? 0 : config.gold_box_probability * box_bonus / (1 + box_chance * box_bonus) / 100;
+    case TYPE_2:
+      return box_chance >= 1 ? 0 : config.gold_box_probability * box_bonus / (1 + box_chance * box_bonus) / 100;
     case TYPE_3: return 0.5 / (100 + value);  // it helps against the big bosses alone
     case TYPE_4: return worth_of_tap_damage() / worth_of_dps() / 100;
     default: return tap_share * (1 - 1 / critical_factor()) / (100 + value);
@@ -78,7 +79,8 @@ std::vector<shopper::offer> shopper::offers_for(int index) {
   std::vector<offer> offers;
   const auto add = [&](int target) {
     if (target > levelup::levelup_enum::MAX_LEVEL) return;
-    const int gold_percent = hiring().calc_passive_gold_add(index, target) - hiring().calc_passive_gold_add(index, level);
+    const int gold_percent =
+        hiring().calc_passive_gold_add(index, target) - hiring().calc_passive_gold_add(index, level);
     offers.push_back({hiring().calc_cost_total(index, level + 1, target),
                       hiring().calc_damage(row.buff_type, target, index) - damage, static_cast<double>(gold_percent)});
   };
@@ -92,15 +94,18 @@ std::vector<shopper::offer> shopper::offers_for(int index) {
 
 int shopper::choose() const {
   const double per_tap = worth_of_tap_damage();
-  const double per_dps = worth_of_dps() * (company().get_total_dps() > 0 ? wallet().dps() / company().get_total_dps() : 1);
+  const double per_dps =
+      worth_of_dps() * (company().get_total_dps() > 0 ? wallet().dps() / company().get_total_dps() : 1);
   const double strength = per_tap * company().get_total_touch_damage() + per_dps * company().get_total_dps();
-  const double gold_percent = 100 + company().get_total_gold_add_value() + items().get_effect_value(item::item_enum::TYPE_BAG);
+  const double gold_percent =
+      100 + company().get_total_gold_add_value() + items().get_effect_value(item::item_enum::TYPE_BAG);
 
   int best = HERO_INDEX;
   double shortest = std::numeric_limits<double>::infinity();
   for (int index = 0; index < std::ssize(offers_); ++index) {
     for (const offer& each : offers_[index]) {
-      const double gain = each.damage * (index == HERO_INDEX ? per_tap : per_dps) / strength + each.gold_percent / gold_percent;
+      const double gain =
+          each.damage * (index == HERO_INDEX ? per_tap : per_dps) / strength + each.gold_percent / gold_percent;
       // The wait to afford it plus the wait for it to pay for itself, both in gold at today's income.
       const double wait = each.price + each.price / gain;
       if (wait < shortest) shortest = wait, best = index;
@@ -126,12 +131,14 @@ int shopper::spend_gold() {
 
 void shopper::spend_keys() {
   using namespace buff::buff_enum;
-  buy_upgrades(buff::buff_manager::getInstance(), buffs(), {TYPE_1, TYPE_2, TYPE_3, TYPE_4, TYPE_5}, buff_gain_per_percent, &user::user_data::key);
+  buy_upgrades(buff::buff_manager::getInstance(), buffs(), {TYPE_1, TYPE_2, TYPE_3, TYPE_4, TYPE_5},
+               buff_gain_per_percent, &user::user_data::key);
 }
 
 void shopper::spend_gems() {
   using namespace item::item_enum;
-  buy_upgrades(item::item_manager::getInstance(), items(), {TYPE_3, TYPE_4, TYPE_BAG, TYPE_CLOAK, TYPE_HAT}, item_gain_per_percent, &user::user_data::ruby);
+  buy_upgrades(item::item_manager::getInstance(), items(), {TYPE_3, TYPE_4, TYPE_BAG, TYPE_CLOAK, TYPE_HAT},
+               item_gain_per_percent, &user::user_data::ruby);
 }
 
 }  // namespace qm::balance
