@@ -81,7 +81,10 @@ class first_start : public journey, public testing::WithParamInterface<screen_si
 
 TEST_P(first_start, the_guide_alone_leads_to_free_play) {
   reach_the_intro();
-  EXPECT_TRUE(monster_box().contains(intro().display()->tapped_points().at(0)));
+  const rect monster = monster_box();
+  EXPECT_NEAR(intro().display()->tapped_points().at(0).x, monster.center().x, 1);
+  host.tap(host.to_pixels({monster.center().x - 100, monster.bottom() - 10}));
+  EXPECT_EQ(host.audio().times_played("hit_normal.mp3"), 1);
 
   std::vector<std::string> tracked;
   const connection tracking = logic::game::game_manager::getInstance().on(
@@ -116,6 +119,24 @@ TEST_F(journey, the_mask_keeps_taps_from_all_but_the_guides_target) {
   play("tap-text SHOP\nwait 1");
   EXPECT_THAT(drive::open_popups(), IsEmpty());
   EXPECT_EQ(intro().current_step(), STEP_WAVE1_BATTLE);
+}
+
+TEST_F(journey, no_long_press_drag_or_absence_strands_the_player_under_the_mask) {
+  const auto hand = [&] { return host.to_pixels(intro().display()->tapped_points().at(0)); };
+  reach_the_intro();
+  follow_the_guide(STEP_HERO1_LEVELUP2);
+  host.wait(2);
+  host.hold(hand(), 1);
+  play("wait 1");
+  EXPECT_THAT(drive::open_popups(), IsEmpty());
+
+  follow_the_guide(STEP_HERO2_LEVELUP2);
+  play("away 60\nuntil popup 8\nwait 2\ntap-text Confirm\nwait 1");
+  EXPECT_THAT(drive::open_popups(), IsEmpty());
+  host.drag(hand(), {hand().x, 100}, 0.5);
+  follow_the_guide();
+  EXPECT_EQ(state()["levels"], nlohmann::json({2, 1}));
+  expect_free_play();
 }
 
 TEST_F(journey, an_intro_that_ends_while_its_guides_load_lets_go_of_the_screen) {

@@ -4,14 +4,24 @@
 #include "game/logic/log/log.hpp"
 #include "game/tutorial/logic/tutorial_manager.hpp"
 #include "game/tutorial/ui/tutorial.hpp"
+#include "game/ui/util/util.hpp"
 
 namespace qm {
+namespace {
 
 using namespace tutorial_enum;
 
+/// Where a monster stands on this screen. All of it takes taps, not only the spot under the hand.
+rect monster_place() {
+  constexpr double SIZE = 240;
+  return {ui::calc_play_region_center_x(SIZE), ui::calc_play_region_center_y(SIZE), SIZE, SIZE};
+}
+
+}  // namespace
+
 bool type_intro::set_step(int step, const tutorial_target_rect& target) {
   switch (step) {
-    case STEP_WAVE1_BATTLE: point_at(rect{enums::WIDTH() - 300, 200, 100, 100}); break;
+    case STEP_WAVE1_BATTLE: point_at_monster(); break;
     case STEP_HERO1_LEVELUP: ask_for(STATE_HERO1_LEVELUP); break;
     case STEP_CONTROLLER_HIDE_CLICK:
     case STEP_CONTROLLER_SHOW_CLICK: ask_for(STATE_CONTROLLER_CLICK); break;
@@ -44,8 +54,13 @@ void type_intro::point_at(const tutorial_target_rect& target) {
   display_.show_touch(target->center());
 }
 
+void type_intro::point_at_monster() {
+  display_.mask().set_info(monster_place().united({enums::WIDTH() - 300, 200, 100, 100}));
+  display_.show_touch(monster_place().center());
+}
+
 void type_intro::point_at_both_sides() {
-  display_.mask().set_info({200, 150, enums::WIDTH() - 400, 200});
+  display_.mask().set_info(monster_place().united({200, 150, enums::WIDTH() - 400, 200}));
   display_.show_touch({enums::WIDTH() - 300, 250});
   display_.show_touch2({300, 250});
 }

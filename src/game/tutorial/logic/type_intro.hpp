@@ -14,6 +14,7 @@ class type_intro : public type_abstract {
  private:
   void ask_for(tutorial_enum::state_change control);
   void point_at(const tutorial_target_rect& target);
+  void point_at_monster();
   void point_at_both_sides();
   void highlight_free_gold();
 };

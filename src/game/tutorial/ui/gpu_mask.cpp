@@ -2,6 +2,7 @@
 
 #include "engine/motion/tween.hpp"
 #include "game/logic/enums.hpp"
+#include "game/ui/popup/gpu/popup_manager.hpp"
 #include "game/ui/util/gpu/util.hpp"
 
 namespace qm {
@@ -30,6 +31,10 @@ void gpu_mask::set_info(const rect& hole, const mask_shade& shade) {
     panel.alpha = shade.from_alpha.value_or(shade.to_alpha);
     if (shade.from_alpha) panel.play(tween(shade.duration).to(panel.alpha, shade.to_alpha));
   }
+}
+
+display_object* gpu_mask::hit_test(point local) {
+  return ui::popup::gpu::popup_manager::getInstance().live_ids().empty() ? sprite::hit_test(local) : nullptr;
 }
 
 void gpu_mask::reset() {

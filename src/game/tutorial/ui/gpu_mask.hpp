@@ -27,6 +27,9 @@ class gpu_mask : public sprite {
   /// Lets every touch through.
   void reset();
 
+  /// Stands aside while a popup is open below it, which could not be closed otherwise.
+  display_object* hit_test(point local) override;
+
  private:
   std::array<ptr<image>, 4> panels_;
   connection touches_;

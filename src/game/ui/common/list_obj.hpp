@@ -17,6 +17,8 @@ class list_obj : public sprite {
   virtual void show();
   virtual void hide();
   virtual void clear();
+  /// Until it is next shown or hidden.
+  void set_scrollable(bool scrolls) { scrolls ? scroll_.add_event() : scroll_.remove_event(); }
 
   listv& rows() { return list_; }
   const listv& rows() const { return list_; }

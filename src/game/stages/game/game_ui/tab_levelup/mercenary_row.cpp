@@ -7,6 +7,7 @@
 #include "game/logic/lang/lang_manager.hpp"
 #include "game/logic/levelup/levelup_info_manager.hpp"
 #include "game/logic/levelup/levelup_manager.hpp"
+#include "game/tutorial/logic/tutorial_manager.hpp"
 #include "game/ui/popup/gpu/popup_manager.hpp"
 
 namespace qm::stages::game::game_ui {
@@ -43,8 +44,11 @@ mercenary_row::mercenary_row(const tab_panel& panel) : tab_row(panel, ui::art::l
 
   milestones_ = content_->add<passive_buff_info>();
   milestones_->y = 110;
-  btn_ =
-      content_->add<ui::btn_levelup>(unless_scrolling([this] { buy(); }), opener_of(popup_enums::POPUP_MULTI_LEVELUP));
+  // The intro waits for a purchase made here, so there a long press is only a slow tap.
+  const auto on_hold = [this, open_steps = opener_of(popup_enums::POPUP_MULTI_LEVELUP)] {
+    tutorial_manager::getInstance().is_playing() ? buy() : open_steps();
+  };
+  btn_ = content_->add<ui::btn_levelup>(unless_scrolling([this] { buy(); }), on_hold);
   btn_->set_position(300, 18);
 }
 

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "game/logic/game/game_manager.hpp"
 #include "game/logic/levelup/levelup_info_manager.hpp"
 #include "game/logic/levelup/levelup_manager.hpp"
 #include "game/logic/user/user_data.hpp"
@@ -45,7 +46,11 @@ tutorial_target_rect tab_levelup::get_btn_pos(int index) const {
 
 connections tab_levelup::listen() {
   auto& company = levelup_manager::getInstance();
-  return {company.on(levelup_manager::EVENT_REFRESH, [this] { refresh_list(); }),
+  auto& game = logic::game::game_manager::getInstance();
+  // The tutorial's holes stay where they are, so the buttons under them must too.
+  return {game.on(game_enum::EVENT_TOTURIAL_START, [this] { set_scrollable(false); }),
+          game.on(game_enum::EVENT_TOTURIAL_END, [this] { set_scrollable(true); }),
+          company.on(levelup_manager::EVENT_REFRESH, [this] { refresh_list(); }),
           company.on(levelup_manager::EVENT_RESET, [this] { rebuild(); }),
           user_data::getInstance().on(user_data::EVENT_REFRESH_GOLD, [this] { on_refresh_gold(); })};
 }
