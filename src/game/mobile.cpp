@@ -4,12 +4,16 @@
 
 #include "engine/display/display_tree.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/runtime/timers.hpp"
+#include "game/common_lib/font/bitmap_font_gpu.hpp"
+#include "game/common_lib/stage/stage_manager.hpp"
 #include "game/conf.hpp"
 #include "game/logic/enums.hpp"
 #include "game/logic/game/front_end.hpp"
 #include "game/logic/game/game_manager.hpp"
 #include "game/logic/game/save_data.hpp"
 #include "game/logic/log/log.hpp"
+#include "game/platform/platform_mgr.hpp"
 #include "game/sound/sound_manager.hpp"
 #include "game/tutorial/logic/tutorial_manager.hpp"
 
@@ -17,6 +21,9 @@ namespace qm {
 namespace {
 
 using logic::game::game_manager;
+
+/// The game is let settle this long after its return before it is handed what arrived meanwhile.
+constexpr double SETTLE_MS = 10;
 
 void trace_device() {
   logic::log::print_trace("mobile", fmt::format("os : {}, low spec : {}", device().os, conf::is_low_spec()));
@@ -34,6 +41,7 @@ void tell_of_damaged_saves() {
 
 mobile::mobile() {
   trace_device();
+  platform::platform_mgr::getInstance().set_platform_using_factory(platform::platform_enum::TYPE_NONE);
   host_ports().system.set_keep_awake(true);
   listen();
   gpu_main_.start();
@@ -60,6 +68,8 @@ void mobile::onDeactivate() {
   logic::game::save_data::getInstance().save_game_end_sec(false);
   game_manager::getInstance().save_all_data_force();
   host_ports().system.set_keep_awake(false);
+  native_handler_.deactivate();
+  is_deactivate_by_reward_ads_ = native_handler_.did_send_show_reward_ads();
 }
 
 void mobile::onActivate() {
@@ -69,7 +79,23 @@ void mobile::onActivate() {
   game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_BGM);
   game_manager::getInstance().dispatch_event(game_enum::EVENT_RESUME);
   host_ports().system.set_keep_awake(true);
-  logic::game::save_data::getInstance().earn_bonus_gold();
+  native_handler_.activate();
+  if (native_handler_.is_playing_initial_ads()) return_from_interstitial();
+
+  // Time spent on a video or in the store is not time away.
+  const bool was_in_store = native_handler_.iap_state() != handler::native_handler::IAP_STATE_NONE;
+  if (!is_deactivate_by_reward_ads_ && !was_in_store) logic::game::save_data::getInstance().earn_bonus_gold();
+
+  after_return_ = delay(SETTLE_MS, [this] {
+    native_handler_.take_reserved_reward();
+    native_handler_.reset_iap_state();
+  });
+}
+
+void mobile::return_from_interstitial() {
+  native_handler_.set_is_playing_initial_ads(false);
+  bitmap_font_gpu::getInstance().clear_font();
+  stage_manager::getInstance().change_stage(stage_enum::ID_FIELD);
 }
 
 void mobile::onExiting() {

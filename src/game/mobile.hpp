@@ -2,6 +2,7 @@
 
 #include "engine/runtime/singleton.hpp"
 #include "game/gpu_main.hpp"
+#include "game/handler/native_handler.hpp"
 #include "game/update/data_update.hpp"
 
 namespace qm {
@@ -15,12 +16,16 @@ class mobile : public singleton<mobile> {
   void listen();
   void onDeactivate();
   void onActivate();
+  void return_from_interstitial();
   void onExiting();
   void click_back();
 
   data_update data_update_;
   gpu_main gpu_main_;
+  handler::native_handler native_handler_;
   connections listening_;
+  connection after_return_;
+  bool is_deactivate_by_reward_ads_ = false;
 };
 
 }  // namespace qm

@@ -106,7 +106,7 @@ void native_side::show_rewarded_video() {
 
 void native_side::play_video(bool is_rewarded, std::function<void(bool)> on_closed) {
   show(std::make_shared<video_sheet>(is_rewarded), std::move(on_closed));
-  // Not inside the call: the game notes that it has asked for a video only once that returns.
+  // In a later turn, so that the game is not stopped in the middle of its own call.
   keep(timers_, delay(0, [video = open_sheet_] {
          if (const auto playing = video.lock(); playing && playing->parent()) runtime::current().set_covered(true);
        }));

@@ -16,9 +16,11 @@ bool is_money_change(std::string_view usage, double previous, double current) {
 
 }  // namespace
 
-void print_trace(std::string_view tag, std::string_view text) {
-  if (conf::is_debug()) host_ports().system.write_debug_line(fmt::format("[{}]{}", tag, text));
+void print_line(std::string_view line) {
+  if (conf::is_debug()) host_ports().system.write_debug_line(line);
 }
+
+void print_trace(std::string_view tag, std::string_view text) { print_line(fmt::format("[{}]{}", tag, text)); }
 
 void track_event(std::string category, std::string action, std::string label, int value) {
   game::game_manager::getInstance().dispatch_event(game_enum::EVENT_TRACK_EVENT,

@@ -6,7 +6,8 @@
 /// Diagnostics, and the one place where an analytics service would be attached.
 namespace qm::logic::log {
 
-/// Writes "[tag]text" to the debug output, in debug builds only.
+/// These write to the debug output, in debug builds only; the second as "[tag]text".
+void print_line(std::string_view line);
 void print_trace(std::string_view tag, std::string_view text);
 
 /// These leave as events of the game bus.

@@ -6,6 +6,7 @@
 #include "game/common_lib/file_loader/texture_atlas_loader.hpp"
 #include "game/conf.hpp"
 #include "game/loading/loading_manager.hpp"
+#include "game/logic/Session.hpp"
 #include "game/logic/enums.hpp"
 #include "game/logic/game/front_end.hpp"
 #include "game/logic/game/game_manager.hpp"
@@ -68,7 +69,9 @@ void stage_login::show() {
   };
   listening_ = {
       game.on(game_enum::EVENT_TOUCH_BACK_BTN, [] { front_end::get().show_popup(popup_enums::POPUP_EXIT_GAME); }),
-      game.on(game_enum::EVENT_COMPLETE_UPDATE_DATA, on_updated)};
+      game.on(game_enum::EVENT_COMPLETE_UPDATE_DATA, on_updated),
+      logic::Session::getInstance().on(logic::Session::EVENT_NEXT_STATE_AFTER_SERVER_CHECK,
+                                       [this] { start_loading(); })};
   progress_ = {};
 
   kill_tweens();
