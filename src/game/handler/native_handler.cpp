@@ -161,6 +161,8 @@ void native_handler::fail_video(bool is_for_want_of_videos) {
   // Left set, it would cost every later return from the background its offline gold. A reward that is held back is
   // still owed, though.
   did_send_show_reward_ads_ = !str_reward_reserved_ad_.empty();
+  // The button that asked is disabled until it hears this.
+  game_manager::getInstance().dispatch_event(EVENT_REFRESH_AD_COOLTIME);
   if (is_for_want_of_videos) front_end::get().show_message("", text_of(TXT_AD_FAIL));
 }
 
