@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "game/logic/buff/buff_info_manager.hpp"
+#include "game/logic/item/item_manager.hpp"
+#include "game/logic/lang/lang_manager.hpp"
+#include "game/logic/menu/menu_enum.hpp"
+#include "game/logic/skill/skill_manager.hpp"
+#include "scenarios/hud_scenario.hpp"
+
+namespace qm::test {
+namespace {
+
+using stages::game::game_ui::tab_panel;
+using ::testing::Contains;
+using enum menu_enum;
+
+/// Calls `look` at every scroll position that brings new rows into view.
+void page_through(tab_panel& panel, const std::function<void()>& look) {
+  panel.rows().scroll_to(0);
+  for (double previous = 1; std::exchange(previous, panel.rows().offset()) != panel.rows().offset();) {
+    look();
+    panel.rows().move(0, -360);
+  }
+}
+
+std::vector<int> records_of(tab_panel& panel) {
+  std::vector<int> records;
+  page_through(panel, [&] {
+    for (const ui::list_item* row : panel.rows().attached_rows()) {
+      if (std::find(records.begin(), records.end(), row->record()) == records.end()) records.push_back(row->record());
+    }
+  });
+  return records;
+}
+
+struct build {
+  std::string mode;
+  device_kind device;
+  /// Between the two switches and "MORE GAMES".
+  std::vector<menu_enum> menu;
+  /// Of the first row of the item tab; empty where nothing is sold for money.
+  std::string cash_price;
+};
+
+class hud_build : public hud_scenario, public ::testing::WithParamInterface<build> {
+ protected:
+  hud_build() : hud_scenario(on_device(), GetParam().mode) {}
+
+  static headless_options on_device() {
+    headless_options options;
+    options.kind = GetParam().device;
+    return options;
+  }
+};
+
+TEST_P(hud_build, lists_what_the_build_and_the_device_have) {
+  const build& expected = GetParam();
+  resume({.stage = QUIET_STAGE});
+  EXPECT_EQ(find_text("SHOP").has_value(), !expected.cash_price.empty());
+  EXPECT_EQ(find_text("RESET").has_value(), expected.mode == "local");
+
+  tap(TAB_MENU);
+  std::vector<menu_enum> menu{TYPE_BGM, TYPE_FX}, listed;
+  menu.insert(menu.end(), expected.menu.begin(), expected.menu.end());
+  menu.push_back(TYPE_ANOTHER_GAMES);
+  for (const int record : records_of(hud().tab_menu())) listed.push_back(static_cast<menu_enum>(record));
+  EXPECT_EQ(listed, menu);
+
+  tap(TAB_ITEMS);
+  EXPECT_THAT(texts_of(*hud().tab_item().rows().attached_rows()[0]),
+              Contains(expected.cash_price.empty() ? "Fury Potion" : expected.cash_price));
+
+  auto& ads = record(logic::game::game_manager::getInstance(), game_enum::EVENT_SHOW_ADS);
+  for (const point place : {ACHIEVEMENTS, TAB_HEROES, ACHIEVEMENTS}) tap(place);
+  EXPECT_EQ(ads.size(), expected.device == device_kind::ios ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    all, hud_build,
+    ::testing::Values(
+        build{"release_mobile",
+              device_kind::android,
+              {TYPE_FREE_GOLD, TYPE_LANGUAGE, TYPE_PLAY_LOG, TYPE_RANKING},
+              "$1.99"},
+        build{"release_mobile",
+              device_kind::ios,
+              {TYPE_FREE_GOLD, TYPE_LANGUAGE, TYPE_PLAY_LOG, TYPE_RANKING, TYPE_FLY_SWATTER_RESTORE},
+              "$1.99"},
+        build{"local",
+              device_kind::desktop,
+              {TYPE_FREE_GOLD, TYPE_LANGUAGE, TYPE_PLAY_LOG, TYPE_RANKING, TYPE_SAVE, TYPE_LOAD},
+              "$1.99"},
+        build{"release_web_kg", device_kind::desktop, {TYPE_LANGUAGE, TYPE_PLAY_LOG, TYPE_SAVE, TYPE_LOAD}, "20"},
+        build{"release_web_ng",
+              device_kind::desktop,
+              {TYPE_FREE_GOLD, TYPE_LANGUAGE, TYPE_PLAY_LOG, TYPE_SAVE, TYPE_LOAD},
+              ""}),
+    [](const auto& each) { return each.param.mode + "_" + std::to_string(each.index); });
+
+class hud_texts : public hud_scenario {
+ protected:
+  static constexpr double SMALLEST_READABLE = 13;
+
+  /// The narrowest layout, on the device and in the mode with the most menu rows.
+  hud_texts() : hud_scenario(narrow(), "local") {}
+
+  static headless_options narrow() {
+    headless_options options;
+    options.width = 1024;
+    options.height = 768;
+    options.kind = device_kind::ios;
+    return options;
+  }
+
+  void expect_readable() {
+    for (const visible_text& each : visible_texts()) {
+      const text_field& text = *each.field;
+      if (!text.is_within(hud()) || !seen.insert(text.text()).second) continue;
+      EXPECT_GE(text.drawn_size(), SMALLEST_READABLE) << text.text();
+      EXPECT_LE(text.text_bounds().width, text.local_bounds().width) << text.text();
+      EXPECT_EQ(text.missing_glyphs(), 0) << text.text();
+    }
+  }
+
+  std::set<std::string> seen;
+};
+
+TEST_F(hud_texts, fit_their_places_in_every_language_late_in_the_game) {
+  resume({.stage = QUIET_STAGE, .levels = {{0, 1200}, {20, 999}}, .gold = 8.888e91, .ruby = 888888, .key = 8888888});
+  user().set_rebirth_count(3);
+  logic::levelup::levelup_manager::getInstance().set_last_item_index(37);
+  logic::item::item_manager::getInstance().use_item(0);
+  logic::skill::skill_manager::getInstance().use_skill(0);
+  for (int level = 0; level < 400; ++level) {
+    for (const int buff : {2, 3, 4, 5}) logic::buff::buff_info_manager::getInstance().add_level(buff);
+  }
+
+  const std::pair<point, tab_panel*> panels[] = {
+      {TAB_BUFFS, &hud().tab_buff()}, {TAB_HEROES, &hud().tab_levelup()}, {TAB_ITEMS, &hud().tab_item()},
+      {TAB_MENU, &hud().tab_menu()},  {SKILLS, &hud().tab_skill()},       {ACHIEVEMENTS, &hud().tab_achievement()}};
+  for (unsigned language = 0; language < lang_enum::LANG_COUNT; ++language) {
+    SCOPED_TRACE(LANGUAGES[language].table);
+    seen.clear();
+    lang_manager::getInstance().set_lang(static_cast<lang_enum::language>(language));
+    for (const auto& [opener, panel] : panels) {
+      tap(opener);
+      ASSERT_TRUE(panel->visible);
+      page_through(*panel, [this] { expect_readable(); });
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qm::test
