@@ -1,0 +1,8 @@
+#ifdef __SANITIZE_ADDRESS__
+
+/// Fontconfig links its objects by offsets, which the leak check cannot follow, and D-Bus keeps its connection.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+#endif
