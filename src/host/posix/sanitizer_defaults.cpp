@@ -5,4 +5,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
+/// Mesa holds its tables in globals, which would all count as leaks once its driver is unloaded.
+extern "C" int dlclose(void*) { return 0; }
+
 #endif
