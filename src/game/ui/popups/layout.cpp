@@ -34,7 +34,7 @@ void small_panel::init_well(sprite& parent, const ptr<texture_atlas>& atlas, dou
 }
 
 ptr<text_field> side_panel::init_heading(sprite& parent, lang_enum::text_key title) {
-  return init_title(parent, {66, 14, 348, 50}, text_of(title));
+  return init_title(parent, {72, 14, 336, 50}, text_of(title));
 }
 
 void side_panel::init_close_btn(sprite& parent, callback on_click) {

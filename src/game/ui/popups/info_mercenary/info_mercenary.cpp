@@ -14,7 +14,7 @@ void info_mercenary::init() { load_bg(enums::cached_image("popups/card/card.png"
 
 void info_mercenary::init_contents() {
   txt_name_ = init_caption(*group_, {40, 13, 250, 38}, 26);
-  txt_desc_ = init_text(*group_, {.box = {36, 320, 258, 152}, .size = 17, .color = SEPIA, .valign = v_align::center});
+  txt_desc_ = init_text(*group_, {.box = {36, 320, 258, 152}, .size = 21, .color = SEPIA, .valign = v_align::center});
   txt_desc_->set_auto_scale(false);
   user_pic_ = group_->add<user_pic>(user_pic_options{.x = 32, .y = 76, .width = 266, .height = 226});
 
