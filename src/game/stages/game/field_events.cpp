@@ -221,7 +221,6 @@ void stage_field::refresh_item(int index) {
 void stage_field::refresh_lang() {
   ui_scene_->hud_btm().refresh_lang();
   ui_scene_->stage_info().reset();
-  ui_scene_->tab_menu().refresh_list();
   ui_scene_->dead().refresh();
   refresh_monster_info();
 }

@@ -2,6 +2,7 @@
 
 #include "game/logic/enums.hpp"
 #include "game/logic/game/game_enum.hpp"
+#include "game/logic/lang/lang_manager.hpp"
 #include "game/stages/game/game_ui/tab_row.hpp"
 
 namespace qm::stages::game::game_ui {
@@ -15,6 +16,8 @@ void tab_panel::show() {
   if (visible) return;
   list_obj::show();
   listening_ = listen();
+  // Any panel can be brought up under the language picker.
+  listening_.push_back(lang_manager::getInstance().on(lang_manager::EVENT_LOAD_COMPLETE, [this] { refresh_list(); }));
   rebuild();
 }
 
