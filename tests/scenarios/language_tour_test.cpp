@@ -5,13 +5,16 @@
 
 #include "engine/display/display_tree.hpp"
 #include "engine/display/text_field.hpp"
-#include "game/logic/enums.hpp"
-#include "game/logic/buff/data/local_data.hpp"
-#include "game/logic/item/data/local_data.hpp"
-#include "game/logic/skill/data/local_data.hpp"
 #include "game/logic/achievement/data/local_data.hpp"
+#include "game/logic/buff/data/local_data.hpp"
+#include "game/logic/enums.hpp"
+#include "game/logic/item/data/local_data.hpp"
 #include "game/logic/lang/lang_manager.hpp"
 #include "game/logic/levelup/data/local_data.hpp"
+#include "game/logic/map/data/local_data.hpp"
+#include "game/logic/skill/data/local_data.hpp"
+#include "game/obj/monster/data/local_data.hpp"
+#include "game/stages/game/scene/ui_scene.hpp"
 #include "game/ui/popup/gpu/popup_manager.hpp"
 #include "host/common/visible_texts.hpp"
 #include "scenarios/field_scenario.hpp"
@@ -56,10 +59,11 @@ std::string fault_of(const visible_text& shown) {
 /// Reads every panel and popup of a game that is far along, where the lists and the numbers are long.
 class language_tour : public field_scenario, public testing::WithParamInterface<tour_plan> {
  protected:
-  language_tour() : field_scenario(host_options()) {}
+  /// On this build and device the menu has all its rows.
+  language_tour() : field_scenario(host_options(), "release") {}
 
   static headless_options host_options() {
-    headless_options options{{.width = GetParam().width, .height = GetParam().height}};
+    headless_options options{{.width = GetParam().width, .height = GetParam().height, .kind = device_kind::ios}};
     options.render = shots_folder() != nullptr;
     return options;
   }
@@ -76,6 +80,7 @@ class language_tour : public field_scenario, public testing::WithParamInterface<
     resume(saved);
     for (const popup_enums id : popup_manager::getInstance().live_ids()) popup_manager::getInstance().remove_item(id);
     lang_manager::getInstance().set_lang(GetParam().spoken);
+    logic::game::game_manager::getInstance().set_did_show_initial_ads(true);
     field().set_pause(true);
   }
 
@@ -100,7 +105,8 @@ class language_tour : public field_scenario, public testing::WithParamInterface<
     stop_at(name);
     const point top = host.to_pixels({200, 130}), bottom = host.to_pixels({200, 430});
     for (const bool downwards : {true, false}) {
-      for (std::vector<std::string> before, now = panel_texts(); now != before; before = std::exchange(now, panel_texts())) {
+      for (std::vector<std::string> before, now = panel_texts(); now != before;
+           before = std::exchange(now, panel_texts())) {
         host.press(downwards ? bottom : top);
         host.move(downwards ? top : bottom);
         host.wait(0.5);
@@ -135,11 +141,27 @@ class language_tour : public field_scenario, public testing::WithParamInterface<
     popups.remove_item(id);
   }
 
+  void read_field() {
+    auto& hud = field().ui_scene();
+    for (const auto& monster : obj::monster::data::local_data::getInstance().data()) {
+      hud.monster_info().set_info(monster.name(), 1000, true, true);
+      read();
+    }
+    for (const auto& map : logic::map::data::local_data::getInstance().data()) {
+      hud.stage_enter().set_info(map.name());
+      host.wait(0.5);
+      read();
+    }
+    stop_at("field");
+  }
+
   /// Guards the tour itself: a list that did not scroll would have no faults to find.
   template <class Table>
   void expect_names_read() const {
     for (const auto& row : Table::getInstance().data()) {
-      const auto names_it = [name = row.name()](const std::string& text) { return text.find(name) != std::string::npos; };
+      const auto names_it = [name = row.name()](const std::string& text) {
+        return text.find(name) != std::string::npos;
+      };
       EXPECT_TRUE(std::any_of(texts_read_.begin(), texts_read_.end(), names_it)) << row.name();
     }
   }
@@ -151,12 +173,15 @@ class language_tour : public field_scenario, public testing::WithParamInterface<
 TEST_P(language_tour, every_text_is_whole_and_readable) {
   start_far_along();
 
+  read_field();
   read_panel("mercenaries", {60, 35});
   read_panel("buffs", {180, 35});
   read_panel("items", {300, 35});
   read_panel("skills", {495, 105});
   read_panel("achievements", {495, 195});
   read_panel("menu", {420, 35});
+  expect_names_read<obj::monster::data::local_data>();
+  expect_names_read<logic::map::data::local_data>();
   expect_names_read<logic::levelup::data::local_data>();
   expect_names_read<logic::buff::data::local_data>();
   expect_names_read<logic::item::data::local_data>();
@@ -184,6 +209,11 @@ TEST_P(language_tour, every_text_is_whole_and_readable) {
   read_popup("review", POPUP_REVIEW);
   logic::stage_data::stage_data_manager::getInstance().reset();
   read_popup("rebirth_too_early", POPUP_REBIRTH);
+
+  play("screen 5");
+  stop_at("prologue");
+  play("screen 6");
+  stop_at("ending");
 
   for (const std::string& fault : faults_) ADD_FAILURE() << fault;
 }

@@ -164,11 +164,12 @@ TEST_F(popups, the_shop_sells_the_gold_that_it_shows) {
   EXPECT_THAT(open(), IsEmpty());
 }
 
-TEST_F(debug_popups, a_gem_pack_is_credited_under_the_eyes_of_the_shop) {
+TEST_F(popups, a_gem_pack_is_credited_under_the_eyes_of_the_shop) {
   resume_paused({.ruby = 3});
   tap("SHOP");
   EXPECT_TRUE(reads("$99.99")) << "the list price of a pack on sale";
   tap("$9.99");
+  play("until text Buy\nwait 1\ntap-text Buy\nuntil popup 11\nwait 1");
   EXPECT_TRUE(reads("You've purchased Gems."));
   EXPECT_TRUE(reads("213"));
   tap(CORNER);
@@ -204,9 +205,11 @@ TEST_F(popups, the_language_picker_changes_all_that_is_on_the_screen_at_once) {
   }
   tap_text("русский");
   for (const visible_text& shown : visible_texts()) {
-    if (std::find(names.begin(), names.end(), shown.field->text()) != names.end()) continue;
-    EXPECT_THAT(shown.field->text(), testing::Not(testing::ContainsRegex("[A-Za-z][a-z]{2}|[A-Z]{4}")));
-    EXPECT_EQ(shown.field->missing_glyphs(), 0) << shown.field->text();
+    const std::string& text = shown.field->text();
+    const bool is_name = std::count(names.begin(), names.end(), text) > 0 || text.find("Unity") != std::string::npos;
+    if (is_name) continue;
+    EXPECT_THAT(text, testing::Not(testing::ContainsRegex("[A-Za-z][a-z]{2}|[A-Z]{4}")));
+    EXPECT_EQ(shown.field->missing_glyphs(), 0) << text;
   }
 
   tap("English");
@@ -273,6 +276,7 @@ TEST_F(popups, the_card_changes_mercenary_in_place_and_never_shows_the_wrong_fac
 
 TEST_F(popups, the_offline_notice_tells_the_latest_payout) {
   resume({.stage = 60, .levels = {{1, 10}}});
+  logic::game::save_data::getInstance().set_bonus_gold(1234);
   for (const double seconds : {3600, 7200}) {
     const double before = user().gold();
     host.away(seconds);

@@ -1,5 +1,6 @@
 #include "game/ui/popups/layout.hpp"
 
+#include "game/logic/enums.hpp"
 #include "game/logic/game/game_enum.hpp"
 
 namespace qm::ui::popups {
@@ -33,7 +34,12 @@ void small_panel::init_well(sprite& parent, const ptr<texture_atlas>& atlas, dou
   init_img_using_texture(parent, well, {.x = (WIDTH - well.width()) / 2, .y = middle_y - well.height() / 2});
 }
 
-ptr<text_field> side_panel::init_heading(sprite& parent, lang_enum::text_key title) {
+ptr<text_field> side_panel::init_frame(sprite& parent, lang_enum::text_key title) {
+  constexpr double PANEL_HEIGHT = 540;
+  const rect column{0, (PANEL_HEIGHT - enums::HEIGHT()) / 2, game_enum::PLAY_REGION_LEFT, enums::HEIGHT() + 1};
+  const auto shade = init_rect(parent, column, INK, 0.8);
+  shade->touchable = false;
+  parent.add_child(shade, 0);
   return init_title(parent, {72, 14, 336, 50}, text_of(title));
 }
 

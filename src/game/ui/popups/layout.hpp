@@ -37,7 +37,8 @@ void init_well(sprite& parent, const ptr<texture_atlas>& atlas, double middle_y)
 namespace side_panel {
 
 inline atlas_paths atlas() { return atlas_paths::cached("popups/rebirth", "rebirth"); }
-ptr<text_field> init_heading(sprite& parent, lang_enum::text_key title);
+/// Shades what a tall screen shows of the column above and below the panel, and writes the title, which it gives.
+ptr<text_field> init_frame(sprite& parent, lang_enum::text_key title);
 void init_close_btn(sprite& parent, callback on_click);
 
 }  // namespace side_panel

@@ -18,10 +18,10 @@ void exit_game::init_contents() {
   init_answer(*group_, face, small_panel::RIGHT_BUTTON, lang_enum::TXT_YES, [this] { on_click_yes(); });
 
   // The login screen may not have the button's picture yet; the label then stands alone.
-  init_img(*group_, atlas_, "footer", {.x = 55.5, .y = 314});
-  init_message(*group_, {74, 326, 200, 48}, text_of(lang_enum::TXT_VIEW_ANOTHER_GAME), 22, h_align::right);
+  init_img(*group_, atlas_, "footer", {.x = 75.5, .y = 314});
+  init_message(*group_, {90, 326, 170, 48}, text_of(lang_enum::TXT_VIEW_ANOTHER_GAME), 22, h_align::right);
   const auto view = [] { game_manager::getInstance().show_webpage(settings::URL_KORAVEL_GAMES); };
-  init_answer(*group_, ingame_texture(art::btn_shop_item), {286, 321}, lang_enum::TXT_VIEW, view, YELLOW);
+  init_answer(*group_, ingame_texture(art::btn_shop_item), {266, 321}, lang_enum::TXT_VIEW, view, YELLOW);
 }
 
 void exit_game::on_click_yes() {

@@ -46,7 +46,7 @@ void play_log::init() {
 void play_log::init_contents() {
   distance_gauge_ = group_->add<distance_gauge>(atlas_);
   distance_gauge_->set_position(30, 140);
-  side_panel::init_heading(*group_, TXT_PLAY_LOG);
+  side_panel::init_frame(*group_, TXT_PLAY_LOG);
 
   double top = 224;
   for (const statistic& each : statistics()) {

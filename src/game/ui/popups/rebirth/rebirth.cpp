@@ -45,7 +45,7 @@ void rebirth::init() { make_atlas(side_panel::atlas()); }
 void rebirth::init_contents() {
   init_bg(atlas_->get_texture("bg"));
   init_img(*group_, atlas_, "paper", {.x = PAPER.x, .y = PAPER.y});
-  side_panel::init_heading(*group_, TXT_REBIRTH);
+  side_panel::init_frame(*group_, TXT_REBIRTH);
   init_message(*group_, {32, 88, 416, 112}, text_of(TXT_REBIRTH_DESC, {game_enum::distance_unit(1)}), 17);
 
   const int lowest_stage = to_int32(logic::formula::values().rebirth_min_lv);
