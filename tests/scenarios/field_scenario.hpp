@@ -1,7 +1,6 @@
 #pragma once
 
-#include <map>
-
+#include "drive/saved_game.hpp"
 #include "game/common_lib/stage/stage_manager.hpp"
 #include "game/logic/game/game_manager.hpp"
 #include "game/logic/game/save_data.hpp"
@@ -14,12 +13,7 @@
 
 namespace qm::test {
 
-struct saved_game {
-  int stage = 1;
-  /// Levels bought, by mercenary.
-  std::map<int, int> levels;
-  double gold = 0, ruby = 0, key = 0;
-};
+using drive::saved_game;
 
 /// A returning player: the game is started on saves that are past the prologue.
 class field_scenario : public scenario {
@@ -28,18 +22,7 @@ class field_scenario : public scenario {
 
   /// Writes the saves, starts the game on them and waits for the first fight.
   void resume(const saved_game& saved = {}) {
-    auto& manager = logic::game::game_manager::getInstance();
-    ASSERT_TRUE(host.wait_until([&] { return manager.did_load_saved_data(); }));
-    logic::game::save_data::getInstance().set_did_show_prologue(true);
-    logic::stage_data::stage_data_manager::getInstance().load(nlohmann::json{{"c_s", saved.stage}});
-    for (const auto& [index, count] : saved.levels) {
-      logic::levelup::levelup_info_manager::getInstance().add_level(index, count);
-      logic::levelup::levelup_manager::getInstance().set_last_item_index(index);
-    }
-    user().set_gold(saved.gold);
-    user().set_ruby(saved.ruby);
-    user().set_key(saved.key);
-    manager.save_all_data_force();
+    drive::write_saved_game(host, saved);
     restart_to_fight();
   }
 

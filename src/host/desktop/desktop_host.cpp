@@ -102,7 +102,11 @@ void desktop_host::handle(const SDL_Event& event) {
   switch (event.type) {
     // SIGINT and SIGTERM arrive as this too.
     case SDL_QUIT: system_.quit(); break;
-    case SDL_WINDOWEVENT: set_minimized(SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_MINIMIZED); break;
+    case SDL_WINDOWEVENT:
+      // A window comes back in many ways, so that is left to its flags to tell.
+      set_minimized(event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_MINIMIZED);
+      break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) engine_.press_back_key();
       break;

@@ -67,7 +67,7 @@ long frames_in(double seconds) { return std::lround(seconds * FRAME_RATE); }
 
 struct headless_host::run {
   run(const headless_options& options, double wall_ms, const signal<std::string_view>& debug_line)
-      : services(options, jobs, sqlite_storage::survives::crash, options.render),
+      : services(options, options.loader ? *options.loader : jobs, options.saves_survive, options.render),
         system(services.device, debug_line),
         audio(services.files),
         stand_in([this](const std::string& url) { opened_pages.push_back(url); }) {

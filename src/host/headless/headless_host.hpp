@@ -4,6 +4,7 @@
 #include "engine/runtime/runtime.hpp"
 #include "host/posix/device.hpp"
 #include "host/posix/silent_audio.hpp"
+#include "host/posix/storage.hpp"
 #include "host/stand_in/native_side.hpp"
 
 namespace qm {
@@ -15,6 +16,10 @@ struct headless_options : device_options {
   double utc_offset_ms = 0;
   /// Without it nothing touches the GPU and pictures are measured but not decoded.
   bool render = false;
+  /// What an acknowledged save has to survive. Waiting for the disk would make hours of play take as long as they last.
+  sqlite_storage::survives saves_survive = sqlite_storage::survives::crash;
+  /// Loads files and pictures in place of the host's own runner, which does so on the loop.
+  job_runner* loader = nullptr;
   /// Without it, and without `native`, there is no native side.
   bool has_stand_in = true;
   /// These belong to the caller. A native side takes the place of the stand-in.
