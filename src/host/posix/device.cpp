@@ -23,7 +23,9 @@ device_facts describe_device(const device_options& options, const fs::path& cach
 
 fs::path default_package() {
   if (const char* named = std::getenv("QM_PACKAGE")) return named;
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "package";
+  const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+  const fs::path installed = prefix / "share/questmarch";
+  return fs::is_directory(installed) ? installed : prefix / "package";
 }
 
 }  // namespace qm

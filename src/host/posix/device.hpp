@@ -25,7 +25,8 @@ struct device_options {
 
 device_facts describe_device(const device_options& options, const std::filesystem::path& cache);
 
-/// The folder "package" beside the running program's own folder, unless `QM_PACKAGE` names another.
+/// Beside the running program's own folder: "share/questmarch" when it is installed, else the build's "package".
+/// `QM_PACKAGE` may name another.
 std::filesystem::path default_package();
 
 }  // namespace qm
