@@ -19,8 +19,12 @@ struct product {
 };
 
 constexpr product CATALOGUE[] = {
-    {"ruby1", "Handful of gems"}, {"ruby2", "Pouch of gems"},        {"ruby3", "Chest of gems"},
-    {"ruby4", "Hoard of gems"},   {"goldtrap", "Fly Swatter", true}, {"goldtrap2", "Fly Swatter", true},
+    {"ruby1", "Handful of gems"},
+    {"ruby2", "Pouch of gems"},
+    {"ruby3", "Chest of gems"},
+    {"ruby4", "Hoard of gems"},
+    {"goldtrap", "Fairy's Fly Swatter", true},
+    {"goldtrap2", "Fairy's Fly Swatter", true},
     {"candy", "Candy", true},
 };
 
