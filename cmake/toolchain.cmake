@@ -28,3 +28,16 @@ find_program(MOLD mold)
 if(MOLD AND NOT EMSCRIPTEN)
   add_link_options(-fuse-ld=mold)
 endif()
+
+if(EMSCRIPTEN)
+  # The portable libraries are all headers. They are linked into a folder of their own, since the rest of /usr/include
+  # belongs to another C library.
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/include)
+  foreach(library fmt nlohmann rapidxml stb)
+    file(CREATE_LINK /usr/include/${library} ${PROJECT_BINARY_DIR}/include/${library} SYMBOLIC)
+  endforeach()
+  include_directories(SYSTEM ${PROJECT_BINARY_DIR}/include)
+  add_compile_options(-fexceptions -DFMT_HEADER_ONLY)
+  add_link_options(-fexceptions)
+  set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+endif()

@@ -9,7 +9,8 @@ install_packages() {
   local name purpose missing=() as_root=()
   while read -r name purpose; do
     [[ $name && $name != \#* && " $* " == *" ${purpose:-build} "* ]] || continue
-    [[ $(dpkg-query -W -f '${db:Status-Status}' "$name" 2>/dev/null) == installed ]] || missing+=("$name")
+    [[ $(dpkg-query -W -f '${db:Status-Status}' "$name" 2>/dev/null) == installed ]] || command -v "$name" >/dev/null ||
+      missing+=("$name")
   done <"$root/scripts/packages.txt"
   ((${#missing[@]})) || return 0
 
@@ -37,4 +38,11 @@ build() {
   shift
   [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >&2
   cmake --build "$root/build/$preset" --parallel "$(job_count)" --target "${@:-all}" >&2
+}
+
+# Builds the browser's version into build/web/site/.
+build_site() {
+  (cd "$root" && { npm ls >/dev/null 2>&1 || npm install --ignore-scripts >&2; })
+  build release package_content
+  build web
 }

@@ -13,6 +13,7 @@
 #include "game/logic/game/game_manager.hpp"
 #include "game/logic/game/save_data.hpp"
 #include "game/logic/log/log.hpp"
+#include "game/logic/user/user_data.hpp"
 #include "game/platform/platform_mgr.hpp"
 #include "game/sound/sound_manager.hpp"
 #include "game/tutorial/logic/tutorial_manager.hpp"
@@ -42,6 +43,7 @@ void tell_of_damaged_saves() {
 mobile::mobile() {
   trace_device();
   platform::platform_mgr::getInstance().set_platform_using_factory(platform::platform_enum::TYPE_NONE);
+  if (const script_port* page = host_ports().script) logic::user::user_data::getInstance().set_uid(page->user_id());
   host_ports().system.set_keep_awake(true);
   listen();
   gpu_main_.start();

@@ -30,6 +30,8 @@ class script_port {
 
   /// False when the page has no such function.
   virtual bool call(const std::string& function, const std::string& json_arguments) = 0;
+  /// Who is signed in to the portal behind the page; empty when nobody is.
+  virtual std::string user_id() const { return {}; }
 
   /// The page calls the game: a callback's name and its arguments.
   signal<const std::string&, const std::string&> called;

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/ports/text.hpp"
+
 namespace qm {
 
 /// Inside the package's "embedded/" folder.
@@ -26,6 +28,11 @@ constexpr std::size_t font_stack_index(std::string_view name) {
     if (FONT_STACKS[i].name == name) return i;
   }
   return 0;
+}
+
+/// How much of the room that a line leaves in its block goes to its left.
+constexpr double share_of_slack(h_align align) {
+  return align == h_align::left ? 0 : align == h_align::center ? 0.5 : 1;
 }
 
 }  // namespace qm

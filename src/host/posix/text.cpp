@@ -66,8 +66,6 @@ double width_of(PangoLayoutLine* line) {
   return pango_units_to_double(logical.width);
 }
 
-double share_of_slack(h_align align) { return align == h_align::left ? 0 : align == h_align::center ? 0.5 : 1; }
-
 cairo_context context_for(cairo_surface_t* surface) {
   cairo_context context(cairo_create(surface));
   cairo_set_tolerance(context.get(), CURVE_TOLERANCE);
