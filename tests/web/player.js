@@ -1,5 +1,5 @@
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
+import { execSync, spawn } from "node:child_process";
 import { once } from "node:events";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -17,7 +17,10 @@ export async function openSite() {
   });
   const [greeting] = await once(server.stdout, "data");
   const url = `http://127.0.0.1:${/port (\d+)/.exec(greeting)[1]}/`;
-  const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--enable-unsafe-swiftshader"] });
+  const browser = await chromium.launch({
+    executablePath: execSync("command -v chromium", { encoding: "utf8" }).trim(),
+    args: ["--enable-unsafe-swiftshader"],
+  });
 
   return {
     /** A player with a browser profile of their own, which ends with the test. Any error in the console fails it. */
@@ -75,15 +78,31 @@ class Player {
     return (await this.texts()).findLast(({ text }) => (wanted instanceof RegExp ? wanted.test(text) : text === wanted));
   }
 
-  /** Does `meanwhile` again and again until the text shows. */
-  async until(wanted, meanwhile = () => {}) {
-    for (const deadline = Date.now() + PATIENCE_MS; Date.now() < deadline; await this.wait(0.1)) {
-      const found = await this.find(wanted);
-      if (found) return found;
-      await meanwhile();
+  /** Tries `attempt` until it stops throwing. */
+  async eventually(attempt) {
+    for (const deadline = Date.now() + PATIENCE_MS; ; await this.wait(0.1)) {
+      try {
+        return await attempt();
+      } catch (error) {
+        if (Date.now() < deadline && this.errors.length === 0) continue;
+        await this.screenshot("failure");
+        const shown = (await this.texts()).map(({ text }) => text);
+        throw new Error(`${error.message}\nThe screen reads ${JSON.stringify(shown)}\n${this.errors.join("\n")}`);
+      }
     }
-    await this.screenshot("failure");
-    assert.fail(`${wanted} never showed; there is ${JSON.stringify((await this.texts()).map(({ text }) => text))}`);
+  }
+
+  /** Does `meanwhile` again and again until the text shows. */
+  until(wanted, meanwhile = () => {}) {
+    return this.eventually(async () => {
+      const found = await this.find(wanted);
+      if (!found) await meanwhile();
+      return found ?? assert.fail(`${wanted} never showed`);
+    });
+  }
+
+  untilGone(text) {
+    return this.eventually(async () => assert.ok(!(await this.find(text)), `${text} never went`));
   }
 
   async tap({ x, y }) {
@@ -92,9 +111,9 @@ class Player {
   }
 
   /** Waits for the text to show and to come to rest. */
-  async tapText(wanted) {
+  async tapText(wanted, meanwhile) {
     let before;
-    let now = await this.until(wanted);
+    let now = await this.until(wanted, meanwhile);
     while (now.x !== before?.x || now.y !== before?.y) {
       await this.wait(0.3);
       [before, now] = [now, await this.until(wanted)];

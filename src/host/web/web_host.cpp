@@ -3,6 +3,7 @@
 
 #include "engine/display/display_tree.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/runtime/runtime.hpp"
 #include "game/launch.hpp"
 #include "host/common/visible_texts.hpp"
 #include "host/web/web_ports.hpp"
@@ -35,8 +36,8 @@ class web_host {
     display_tree::getInstance().send_touches({&changed, 1});
   }
 
-  void back() { engine_.dispatch(EVENT_BACK_KEY); }
-  void set_active(bool active) { engine_.dispatch(active ? EVENT_ACTIVATE : EVENT_DEACTIVATE); }
+  void back() { engine_.press_back_key(); }
+  void set_hidden(bool is_hidden) { engine_.set_hidden(is_hidden); }
   void exit() { engine_.dispatch(EVENT_EXITING); }
 
   void call(const std::string& callback, const std::string& json_arguments) {
@@ -90,7 +91,7 @@ EMSCRIPTEN_BINDINGS(host) {
       .function("draw", &web_host::draw)
       .function("touch", &web_host::touch)
       .function("back", &web_host::back)
-      .function("setActive", &web_host::set_active)
+      .function("setHidden", &web_host::set_hidden)
       .function("exit", &web_host::exit)
       .function("call", &web_host::call)
       .function("texts", &web_host::texts);

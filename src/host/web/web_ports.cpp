@@ -7,6 +7,7 @@
 #include "host/common/job_runner.hpp"
 #include "host/common/language.hpp"
 #include "host/common/picture_file.hpp"
+#include "host/stand_in/native_side.hpp"
 
 namespace qm {
 namespace {
@@ -240,6 +241,7 @@ struct web_ports::members {
         text(page["text"]),
         audio(page["audio"]),
         network(page["network"]),
+        native([js = page["system"]](const std::string& url) { js.call<void>("openPage", url); }),
         bridge(page["bridge"]) {}
 
   web_system system;
@@ -251,6 +253,7 @@ struct web_ports::members {
   web_text text;
   web_audio audio;
   web_network network;
+  stand_in::native_side native;
   web_bridge bridge;
 };
 
@@ -259,8 +262,8 @@ web_ports::web_ports(const val& page) : members_(std::make_unique<members>(page)
 web_ports::~web_ports() = default;
 
 ports web_ports::all() {
-  auto& [system, files, dialogs, storage, codecs, pictures, text, audio, network, bridge] = *members_;
-  return {system, files, dialogs, storage, codecs, pictures, text, audio, network, nullptr, &bridge};
+  auto& [system, files, dialogs, storage, codecs, pictures, text, audio, network, native, bridge] = *members_;
+  return {system, files, dialogs, storage, codecs, pictures, text, audio, network, &native, &bridge};
 }
 
 bool web_ports::wants_quit() const { return members_->system.wants_quit; }

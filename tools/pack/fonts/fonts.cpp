@@ -96,6 +96,13 @@ bytes cut_down(pipeline& line, const face& typeface, const characters_by_languag
   return line.store().fetch({"subset 1", typeface.content(), listed}, [&] { return typeface.subset(used); });
 }
 
+/// Browsers refuse a font whose PostScript name has a space in it, as that of the game's font has.
+bytes with_legal_name(bytes font) {
+  constexpr std::string_view FAULTY = "Cherry Bomb-Regular";
+  for (std::size_t at = 0; (at = font.find(FAULTY, at)) != bytes::npos;) font[at + FAULTY.find(' ')] = '-';
+  return font;
+}
+
 void check_coverage(pipeline& line, const characters_by_language& characters) {
   std::vector<face> faces;
   for (const shipped_font& font : FONTS) faces.push_back(font.open());
@@ -116,8 +123,9 @@ void plan_fonts(pipeline& line, const characters_by_language& characters) {
     packages.insert(font.package);
     line.plan(font.file, [&line, &font, characters] {
       const face typeface = font.open();
-      line.deliver(fmt::format("embedded/fonts/{}", font.name),
-                   font.is_cut_down ? cut_down(line, typeface, characters) : bytes(typeface.content()));
+      line.deliver(fmt::format("embedded/fonts/{}", font.name), font.is_cut_down
+                                                                    ? cut_down(line, typeface, characters)
+                                                                    : with_legal_name(bytes(typeface.content())));
     });
   }
   for (const std::string_view package : packages) plan_license(line, package);

@@ -119,10 +119,10 @@ class Game {
       fit(canvas);
       this.#host.draw();
     });
-    this.#on(document, "visibilitychange", () => this.#host.setActive(!document.hidden));
+    this.#on(document, "visibilitychange", () => this.#host.setHidden(document.hidden));
     this.#on(window, "pagehide", () => this.#exit("The game was left."));
     this.#on(canvas, "webglcontextlost", () => this.#exit("The browser took the graphics away from the game."));
-    if (document.hidden) this.#host.setActive(false);
+    this.#host.setHidden(document.hidden);
   }
 
   #loop() {

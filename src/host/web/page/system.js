@@ -17,6 +17,7 @@ export function makeSystem(canvas) {
     wallMs: () => Date.now(),
     utcOffsetMs: (wallMs) => -60_000 * new Date(wallMs).getTimezoneOffset(),
     log: (line) => console.log(line),
+    openPage: (url) => void open(url, "_blank", "noopener"),
     keepAwake(wanted) {
       wakeLock?.then((lock) => lock?.release());
       // A browser is free to refuse.

@@ -1,0 +1,203 @@
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { after, before, describe, it } from "node:test";
+
+import { BUILD, PHONE, openSite } from "./player.js";
+
+const DRIVE = process.env.QM_DRIVE ?? `${BUILD}asan/bin/drive`;
+
+// In design units.
+const HERO_BUTTON = { x: 384, y: 128 };
+const MERCENARY_BUTTON = { x: 384, y: 308 };
+const HIDE_PANEL = { x: 482, y: 272 };
+const SHOW_PANEL = { x: 20, y: 272 };
+const MERCENARY_TAB = { x: 60, y: 35 };
+const MENU_TAB = { x: 420, y: 35 };
+
+const tapPlay = (player) => player.tap({ x: player.width / 2 + 20, y: 465 });
+
+async function startNewGame(player, path) {
+  await player.visit(path);
+  await player.tapText("I got it", () => tapPlay(player));
+}
+
+/** The back key ends the tutorial, and asks whether to quit. */
+async function skipTutorial(player) {
+  await player.until("CLICK DMG");
+  await player.wait(1.5);
+  await player.page.keyboard.press("Escape");
+  await player.tapText("No");
+  await player.untilGone("No");
+}
+
+/** The tutorial's mask lets a touch through only where the guide points, so every place is offered in turn. */
+function followTutorial(player) {
+  const monster = { x: player.width - 250, y: 250 };
+  const places = [HERO_BUTTON, HIDE_PANEL, SHOW_PANEL, MERCENARY_BUTTON, MENU_TAB];
+  return player.until("FREE GOLD I", async () => {
+    for (const place of [monster, monster, monster, places[0]]) await player.tap(place);
+    places.push(places.shift());
+  });
+}
+
+async function resume(player, path) {
+  await player.visit(path);
+  await player.until("CLICK DMG", () => tapPlay(player));
+}
+
+/** What the two boxes under the monster say. */
+async function damage(player) {
+  const texts = (await player.texts()).map(({ text }) => text);
+  return { tap: Number(texts[texts.indexOf("CLICK DMG") - 1]), dps: Number(texts[texts.indexOf("DPS") - 1]) };
+}
+
+async function openMenu(player) {
+  await player.until(/^(BGM|MORE GAMES)$/, async () => {
+    // Gold may have been earned in the meantime.
+    await player.tap((await player.find("Confirm")) ?? MENU_TAB);
+  });
+}
+
+async function scrollMenuTo(player, text) {
+  await openMenu(player);
+  await player.until("MORE GAMES", () => player.drag({ x: 200, y: 500 }, { x: 200, y: 100 }));
+  await player.until(text);
+}
+
+/** Imports one file into a new game on the desktop, and exports that game again. */
+function passThroughDesktop(imported, exported) {
+  const openMenuEnd = `tap ${MENU_TAB.x} ${MENU_TAB.y}\ndrag 200 500 200 80 0.3\nwait 3`;
+  const script = `until screen 5\nwait 1\ntap 400 300\nuntil popup 7\nwait 1\ntap-text I got it\nwait 2
+    back\nwait 1\ntap-text No\nwait 1\n${openMenuEnd}\nfile ${imported}\ntap-text LOAD\nwait 3
+    restart\nuntil screen 1\nwait 2\nstate\n${openMenuEnd}\nfile ${exported}\ntap-text SAVE\nwait 1`;
+  const options = ["--no-render", "--lang", "en", "--mode", "release", "-"];
+  return JSON.parse(execFileSync(DRIVE, options, { input: script }));
+}
+
+describe("in the browser", { concurrency: 2 }, () => {
+  let site;
+  const folder = mkdtempSync(`${tmpdir()}/questmarch-`);
+  before(async () => (site = await openSite()));
+  after(async () => {
+    await site.close();
+    rmSync(folder, { recursive: true });
+  });
+
+  it("a game played by mouse outlasts a reload and travels to the desktop and back", async (test) => {
+    const player = await site.newPlayer(test);
+    await startNewGame(player);
+    await followTutorial(player);
+    await player.wait(3);
+    const played = await damage(player);
+    assert.ok(played.tap > 1 && played.dps > 0, JSON.stringify(played));
+
+    await resume(player);
+    await player.wait(1.5);
+    assert.deepEqual(await damage(player), played);
+
+    await scrollMenuTo(player, "SAVE");
+    const [download] = await Promise.all([player.page.waitForEvent("download"), player.tapText("SAVE")]);
+    assert.equal(download.suggestedFilename(), "qm_save.dat");
+    await download.saveAs(`${folder}/from_browser.dat`);
+    await player.page.close();
+
+    const onDesktop = passThroughDesktop(`${folder}/from_browser.dat`, `${folder}/from_desktop.dat`);
+    assert.deepEqual({ tap: onDesktop.touch_damage, dps: onDesktop.dps }, played);
+
+    const other = await site.newPlayer(test);
+    await startNewGame(other);
+    await skipTutorial(other);
+    const load = async (file) => {
+      await scrollMenuTo(other, "LOAD");
+      const [chooser] = await Promise.all([other.page.waitForEvent("filechooser"), other.tapText("LOAD")]);
+      await chooser.setFiles(file);
+    };
+    writeFileSync(`${folder}/junk.dat`, "not a saved game");
+    await load(`${folder}/junk.dat`);
+    await other.until("Data Error");
+    await other.tapText("Confirm");
+    await other.untilGone("Data Error");
+    await load(`${folder}/from_desktop.dat`);
+    await other.eventually(async () => assert.deepEqual(await damage(other), played));
+  });
+
+  it("a phone plays through the tutorial by touch and changes its language", async (test) => {
+    const player = await site.newPlayer(test, PHONE);
+    await startNewGame(player);
+    await followTutorial(player);
+    await player.wait(3);
+    assert.ok((await damage(player)).dps > 0);
+    assert.deepEqual(await player.page.$eval("canvas", ({ width, height }) => [width, height]), [1560, 720]);
+    await player.screenshot("english");
+
+    const languageButton = await player.until("CHANGE");
+    for (const [name, ownName] of Object.entries({ arabic: "العربية", japanese: "日本語" })) {
+      await player.until("Deutsch", () => player.tap(languageButton));
+      await player.tapText(ownName);
+      await player.untilGone("Deutsch");
+      await player.until(new RegExp(`.${ownName}`), () => player.tap(MENU_TAB));
+      await player.screenshot(name);
+    }
+  });
+
+  it("a portal keeps a signed-in player's game and serves it to another device", async (test) => {
+    const cloud = new Map();
+    const signIn = async () => {
+      const player = await site.newPlayer(test);
+      await player.page.exposeFunction("store", (slot, record) => void cloud.set(slot, record));
+      await player.page.exposeFunction("retrieve", (slot) => cloud.get(slot) ?? "");
+      await player.page.route("**/portal.html", (route) =>
+        route.fulfill({ path: new URL("portal.html", import.meta.url).pathname }),
+      );
+      return player;
+    };
+
+    const first = await signIn();
+    await startNewGame(first, "portal.html");
+    await skipTutorial(first);
+    await openMenu(first);
+    await first.tapText("GO");
+    await first.until("You received Gold.");
+    await first.until("HIRE", async () => first.tap((await first.find("Confirm")) ?? MERCENARY_TAB));
+    await first.eventually(async () => {
+      await first.tap(MERCENARY_BUTTON);
+      assert.ok((await damage(first)).dps > 0);
+    });
+    await first.wait(1.5);
+    const played = await damage(first);
+    await first.page.close();
+
+    const second = await signIn();
+    await resume(second, "portal.html");
+    await second.eventually(async () => assert.deepEqual(await damage(second), played));
+  });
+
+  it("the player hears of storage that is blocked", async (test) => {
+    const player = await site.newPlayer(test);
+    await player.page.addInitScript(() => {
+      Storage.prototype.getItem = Storage.prototype.setItem = () => {
+        throw new DOMException("blocked", "SecurityError");
+      };
+    });
+    await player.visit();
+    await player.until(/cannot be saved/, () => tapPlay(player));
+  });
+
+  it("the page says why the game cannot start", async (test) => {
+    const player = await site.newPlayer(test);
+    const complaint = async (page, path = "") => {
+      await page.goto(player.url + path);
+      return page.getByRole("alert").textContent();
+    };
+    assert.match(await complaint(player.page, "?mode=local"), /no mode "local"/);
+
+    await player.visit();
+    const secondTab = await player.page.context().newPage();
+    assert.match(await complaint(secondTab), /another tab/);
+
+    await player.page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));
+    assert.match(await complaint(player.page), /needs WebGL/);
+  });
+});
