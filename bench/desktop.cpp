@@ -30,11 +30,11 @@ double process_cpu_ms() { return 1000.0 * static_cast<double>(std::clock()) / CL
 /// What Mesa's software driver has spent on its own threads, which a GPU would have done.
 double rasterizer_cpu_ms() {
   double total = 0;
-  for (const fs::path task : fs::directory_iterator("/proc/self/task")) {
+  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
     std::string name;
     double nanoseconds = 0;
-    std::ifstream(task / "comm") >> name;
-    std::ifstream(task / "schedstat") >> nanoseconds;
+    std::ifstream(task.path() / "comm") >> name;
+    std::ifstream(task.path() / "schedstat") >> nanoseconds;
     if (name.starts_with("llvmpipe")) total += nanoseconds / 1e6;
   }
   return total;
