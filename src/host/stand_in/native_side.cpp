@@ -68,7 +68,7 @@ std::optional<std::string> native_side::call(const std::string& name, const std:
   } else if (name == "leaderboard_submit") {
     submit(subject, argument<double>(arguments, 1));
   } else if (name == "leaderboard_show") {
-    show(std::make_shared<leaderboard_sheet>(ledger::load().boards, subject));
+    show_boards(subject);
   } else if (name == "web_show" && is_web_address(subject)) {
     open_page_(subject);
   }
@@ -122,6 +122,12 @@ void native_side::submit(const std::string& board_id, double value) {
     best = value;
     kept.save();
   }
+}
+
+void native_side::show_boards(const std::string& asked_id) {
+  best_values boards = ledger::load().boards;
+  boards.try_emplace(asked_id, 0);
+  show(std::make_shared<leaderboard_sheet>(boards, asked_id));
 }
 
 void native_side::show(const std::shared_ptr<sheet>& shown, std::function<void(bool)> on_closed) {

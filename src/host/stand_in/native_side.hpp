@@ -35,6 +35,7 @@ class native_side : public native_port {
   void show_rewarded_video();
   void play_video(bool is_rewarded, std::function<void(bool)> on_closed);
   void submit(const std::string& board_id, double value);
+  void show_boards(const std::string& asked_id);
 
   void show(const std::shared_ptr<sheet>& shown, std::function<void(bool)> on_closed = {});
   answer take_next_answer() { return std::exchange(next_answer_, answer::usual); }

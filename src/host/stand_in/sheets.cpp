@@ -21,9 +21,7 @@ std::string title_of_board(const std::string& id) {
   return id;
 }
 
-double board_rows_height(const best_values& boards) {
-  return BOARD_PITCH * static_cast<double>(std::max<std::size_t>(1, boards.size()));
-}
+double board_rows_height(const best_values& boards) { return BOARD_PITCH * static_cast<double>(boards.size()); }
 
 }  // namespace
 
@@ -68,12 +66,11 @@ leaderboard_sheet::leaderboard_sheet(const best_values& boards, const std::strin
     : sheet("Leaderboards", 560, 222 + board_rows_height(boards)) {
   rect row{44, 62, 472, BOARD_PITCH - 8};
   const double below_rows = row.y + board_rows_height(boards);
-  if (boards.empty()) add_text(panel(), "No records yet", row, 28, WHITE);
   for (const auto& [id, best] : boards) {
     add_slab(panel(), row, 18, id == asked_id ? GOLD : WOOD);
     const rect line{row.x + 22, row.y + 8, row.width - 44, row.height - 20};
     add_text(panel(), title_of_board(id), line, 24, WHITE, h_align::left);
-    add_text(panel(), fmt::format("{:.0f}", best), line, 32, WHITE, h_align::right);
+    add_text(panel(), best > 0 ? fmt::format("{:.0f}", best) : "-", line, 32, WHITE, h_align::right);
     row.y += BOARD_PITCH;
   }
   add_text(panel(), "Test boards: your best on this device", {44, below_rows, 472, 40}, 22, SEPIA);
