@@ -103,6 +103,30 @@ INSTANTIATE_TEST_SUITE_P(
               ""}),
     [](const auto& each) { return each.param.mode + "_" + std::to_string(each.index); });
 
+class hud_debug : public hud_scenario {
+ protected:
+  hud_debug() : hud_scenario({}, "local") {}
+};
+
+TEST_F(hud_debug, a_game_saved_from_the_menu_comes_back_after_the_reset_button_has_wiped_it) {
+  resume({.stage = QUIET_STAGE, .key = 77});
+  const auto choose_in_menu = [this](const std::string& title) {
+    tap(TAB_MENU);
+    host.answer_next_dialog(folder.path() / "copy.dat");
+    tap(button_of(find_row(hud().tab_menu(), title)));
+    play("wait 1");
+  };
+  choose_in_menu("SAVE DATA");
+
+  tap(CLOSE_COLUMN);
+  play("tap-text 10x\nuntil text 1x\ntap-text RESET\nwait 1\ntap-text Yes\nuntil screen 5\nwait 1");
+  EXPECT_EQ(user().key(), 0);
+
+  play("screen 9\nuntil screen 1\nwait 1");
+  choose_in_menu("LOAD DATA");
+  EXPECT_THAT(texts_of(hud().stat()), Contains("77"));
+}
+
 class hud_texts : public hud_scenario {
  protected:
   static constexpr double SMALLEST_READABLE = 10;

@@ -18,6 +18,8 @@ void boss_timer::set_info(double seconds_left) {
   if (std::exchange(is_warning_, is_warning) == is_warning) return;
   img_->set_texture(ingame_texture(is_warning ? ui::art::timer_red : ui::art::timer));
   txt_->set_color(is_warning ? 0xFF0000 : ui::WHITE);
+  // The warning face is pale, and an outline would only muddy the red.
+  txt_->set_shadow(is_warning ? text_shadow{} : ui::make_drop_shadow());
 }
 
 }  // namespace qm::stages::game::game_ui
