@@ -8,7 +8,7 @@
 
 namespace qm::test {
 
-/// A player at the controller column. Nothing answers requests to the device, so a test sees only what the HUD asks.
+/// A player at the controller column.
 class hud_scenario : public field_scenario {
  protected:
   /// Far enough for nothing to die, so that only purchases move the wallet.
@@ -17,8 +17,7 @@ class hud_scenario : public field_scenario {
   static constexpr point TAB_HEROES{60, 36}, TAB_BUFFS{178, 36}, TAB_ITEMS{298, 36}, TAB_MENU{418, 36};
   static constexpr point SKILLS{490, 104}, ACHIEVEMENTS{490, 194}, CLOSE_COLUMN{485, 274}, OPEN_COLUMN{20, 274};
 
-  explicit hud_scenario(headless_options options = {}, const std::string& mode = "release_mobile")
-      : field_scenario(without_stand_in(std::move(options)), mode) {}
+  using field_scenario::field_scenario;
 
   static stages::game::ui_scene& hud() { return field().ui_scene(); }
   static rect in_units(const rect& pixels) {
@@ -69,11 +68,6 @@ class hud_scenario : public field_scenario {
   }
 
  private:
-  static headless_options without_stand_in(headless_options options) {
-    options.has_stand_in = false;
-    return options;
-  }
-
   connections recordings_;
 };
 

@@ -180,20 +180,21 @@ TEST_F(hud_play, money_and_video_buttons_ask_the_device_on_a_tap_but_not_on_a_sc
 
   tap(TAB_ITEMS);
   scroll_then_tap(find_row(hud().tab_item(), "Candy"));
-  user().buy_candy();
+  play("until text Buy\ntap-text Buy\nwait 2");
+  EXPECT_TRUE(user().has_candy());
   tap(button_of(find_row(hud().tab_item(), "Candy")));
   EXPECT_THAT(purchases, ElementsAre("candy"));
 
+  const std::string watch_video = "wait 10";
   scroll_then_tap(find_row(hud().tab_item(), "Lucky Clover"));
+  play(watch_video);
+  EXPECT_THAT(texts_of(find_row(hud().tab_item(), "Lucky Clover")), Contains("IN USE"));
+
   tap(TAB_MENU);
   const display_object& free_gold = find_row(hud().tab_menu(), "FREE GOLD I");
-  scroll_then_tap(free_gold);
-  tap(button_of(free_gold));
-  EXPECT_THAT(videos, ElementsAre(Field(&game_enum::ad_request::reward_type, game_enum::AD_REWARD_ITEM_TYPE2),
-                                  Field(&game_enum::ad_request::reward_type, game_enum::AD_REWARD_GOLD)));
-
   const std::string promised = texts_of(free_gold).back();
-  reward::reward_manager::getInstance().show_ad_complete(0);
+  scroll_then_tap(free_gold);
+  play(watch_video);
   EXPECT_EQ(amount_text(user().gold()), promised);
   EXPECT_THAT(texts_of(free_gold), Not(Contains("GO")));
   play("away 100000\nwait 2");

@@ -51,6 +51,7 @@ class hud_build : public hud_scenario, public ::testing::WithParamInterface<buil
   static headless_options on_device() {
     headless_options options;
     options.kind = GetParam().device;
+    options.has_stand_in = false;
     return options;
   }
 };
@@ -75,7 +76,6 @@ TEST_P(hud_build, lists_what_the_build_and_the_device_have) {
 
   auto& ads = record(logic::game::game_manager::getInstance(), game_enum::EVENT_SHOW_ADS);
   tap(ACHIEVEMENTS);
-  logic::game::game_manager::getInstance().set_did_show_initial_ads(true);
   tap(TAB_HEROES);
   tap(ACHIEVEMENTS);
   EXPECT_EQ(ads.size(), expected.device == device_kind::ios ? 1u : 0u);
