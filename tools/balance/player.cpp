@@ -33,9 +33,6 @@ using util::util_time::MIN;
 namespace monster_enum = obj::monster::data::monster_enum;
 
 constexpr double NEVER = std::numeric_limits<double>::infinity();
-/// What the field spends on one monster's death and the next one's entrance, and on the step to the next stage.
-constexpr double SECONDS_BETWEEN_FIGHTS = 1.35;
-constexpr double SECONDS_BETWEEN_STAGES = 0.5;
 constexpr double EARLY_SECONDS = 5 * MIN;
 constexpr double NIGHT_SECONDS = 8 * HOUR;
 constexpr double HOPELESS_SECONDS = 300 * HOUR;
@@ -171,7 +168,8 @@ class player {
         battle_rules::kill_gold(stage()) * (is_gold_box ? config_data::values().gold_box_value_offset : 1), false);
     game::save_data::getInstance().set_bonus_gold(battle_rules::offline_gold_rate(stage(), *took));
     achievements().add_value(TARGET_KILL_MONSTER, 1);
-    if (shopper_.spend_gold() > 0 && seconds_ <= EARLY_SECONDS) ++early_purchases_;
+    const int bought = shopper_.spend_gold();
+    if (seconds_ <= EARLY_SECONDS) early_purchases_ += bought;
     if (way_.uses_skills) use_if_ready(TYPE_POWER_UP);
     return true;
   }

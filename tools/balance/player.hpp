@@ -5,6 +5,10 @@
 
 namespace qm::balance {
 
+/// What the field spends on one monster's death and the next one's entrance, and on the step to the next stage.
+inline constexpr double SECONDS_BETWEEN_FIGHTS = 1.35;
+inline constexpr double SECONDS_BETWEEN_STAGES = 0.5;
+
 /// How the simulated player plays. The default one pays nothing, watches no videos and never puts the game down.
 struct habits {
   /// The player resurrects when five stages take longer than this.
@@ -32,7 +36,7 @@ struct life {
 struct journey {
   std::vector<life> lives;
   bool reached_ending = false;
-  /// During the first five minutes.
+  /// From one level bought to the next, on average over the first five minutes.
   double seconds_between_early_purchases = 0;
   int achievements_claimed = 0;
 
