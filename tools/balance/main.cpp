@@ -12,11 +12,9 @@ using namespace qm::balance;
 
 /// Each differs from the usual player in one habit.
 const std::pair<const char*, habits> OTHER_PLAYERS[] = {
-    {"no skills", {.uses_skills = false}},
-    {"no gems spent", {.spends_gems = false}},
-    {"videos twice an hour", {.minutes_between_videos = 30}},
-    {"away every 2 hours", {.hours_between_nights = 2}},
-    {"4200 gems bought", {.bought_gems = 4200}},
+    {"no skills", {.uses_skills = false}},           {"no gems spent", {.spends_gems = false}},
+    {"with videos", {.minutes_between_videos = 30}}, {"with nights away", {.hours_between_nights = 2}},
+    {"bought gems", {.bought_gems = 4200}},
 };
 
 }  // namespace

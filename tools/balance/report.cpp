@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "game/logic/game/game_enum.hpp"
@@ -66,7 +65,7 @@ std::string hill_of(const plot& area, const life& lived, std::string_view color)
 
 std::string frontier_of(const plot& area, const journey& travelled, std::string_view color) {
   std::string points = area.point(0, 1);
-  for (int stage = STAGES_PER_POINT; std::isfinite(travelled.hours_to(stage)); stage += STAGES_PER_POINT) {
+  for (int stage = STAGES_PER_POINT; travelled.hours_to(stage) <= area.last_hour; stage += STAGES_PER_POINT) {
     points += area.point(travelled.hours_to(stage), stage);
   }
   return line(points, color, 1.5);
@@ -102,9 +101,7 @@ std::string compare(std::span<const named_journey> players) {
 
 std::string chart(std::span<const named_journey> players) {
   constexpr std::string_view COLORS[] = {"#d9701c", "#7050d0", "#1f8fb0", "#3c9a48", "#c8386c", "#8a7a66"};
-  const double longest =
-      std::ranges::max(players, {}, [](const auto& each) { return each.travelled.hours(); }).travelled.hours();
-  const plot area{std::ceil(longest / plot::HOUR_STEP) * plot::HOUR_STEP};
+  const plot area{std::ceil(players.front().travelled.hours() / plot::HOUR_STEP) * plot::HOUR_STEP};
 
   std::string svg = fmt::format(
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}\" height=\"{1}\" viewBox=\"0 0 {0} {1}\" "
