@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "engine/display/text_field.hpp"
+#include "game/logic/config_data/local_data.hpp"
 #include "game/logic/enums.hpp"
 #include "game/logic/formula/local_data.hpp"
 #include "game/logic/lang/lang_manager.hpp"
@@ -310,8 +313,8 @@ TEST_F(popups, a_slain_dragon_leaves_its_heart_to_a_mercenary) {
   levelup_info_manager::getInstance().add_level(1, 1500);
   user().refresh_damage();
   play("until popup 10\nwait 1");
-  EXPECT_TRUE(
-      reads(mercenary(1).name() + "." + mercenary(1).job() + " receieved a Dragon Heart and feels 5times stronger."));
+  EXPECT_TRUE(reads(fmt::format("{}.{} receieved a Dragon Heart and feels {}times stronger.", mercenary(1).name(),
+                                mercenary(1).job(), logic::config_data::values().dragon_heart_add_ratio)));
   tap(CORNER);
   EXPECT_THAT(open(), ElementsAre(POPUP_DRAGON_HEART));
   tap("Confirm");
