@@ -13,6 +13,7 @@ const HERO_BUTTON = { x: 384, y: 128 };
 const MERCENARY_BUTTON = { x: 384, y: 308 };
 const HIDE_PANEL = { x: 482, y: 272 };
 const SHOW_PANEL = { x: 20, y: 272 };
+const CLOSE_PANEL = { x: 444, y: 38 };
 const MERCENARY_TAB = { x: 60, y: 35 };
 const MENU_TAB = { x: 420, y: 35 };
 
@@ -136,8 +137,9 @@ describe("in the browser", { concurrency: 2 }, () => {
     for (const [name, ownName] of Object.entries({ arabic: "العربية", japanese: "日本語" })) {
       await player.until("Deutsch", () => player.tap(languageButton));
       await player.tapText(ownName);
+      await player.until(new RegExp(`.${ownName}`));
+      await player.tap(CLOSE_PANEL);
       await player.untilGone("Deutsch");
-      await player.until(new RegExp(`.${ownName}`), () => player.tap(MENU_TAB));
       await player.screenshot(name);
     }
   });
