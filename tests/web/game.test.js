@@ -14,7 +14,6 @@ const MERCENARY_BUTTON = { x: 384, y: 308 };
 const HIDE_PANEL = { x: 482, y: 272 };
 const SHOW_PANEL = { x: 20, y: 272 };
 const CLOSE_PANEL = { x: 444, y: 38 };
-const MERCENARY_TAB = { x: 60, y: 35 };
 const MENU_TAB = { x: 420, y: 35 };
 
 const tapPlay = (player) => player.tap({ x: player.width / 2 + 20, y: 465 });
@@ -54,15 +53,15 @@ async function damage(player) {
   return { tap: Number(texts[texts.indexOf("CLICK DMG") - 1]), dps: Number(texts[texts.indexOf("DPS") - 1]) };
 }
 
-async function openMenu(player) {
-  await player.until(/^(BGM|MORE GAMES)$/, async () => {
-    // Gold may have been earned in the meantime.
-    await player.tap((await player.find("Confirm")) ?? MENU_TAB);
-  });
+/** The middle one of the three counters along the top. */
+async function gemsOf(player) {
+  const counters = (await player.texts()).filter(({ x, y }) => x > 500 && y < 40 && y > 20);
+  return counters.sort((left, right) => left.x - right.x)[1].text;
 }
 
 async function scrollMenuTo(player, text) {
-  await openMenu(player);
+  // A notice of gold earned while away may stand in front.
+  await player.until(/^(BGM|MORE GAMES)$/, async () => player.tap((await player.find("Confirm")) ?? MENU_TAB));
   await player.until("MORE GAMES", () => player.drag({ x: 200, y: 500 }, { x: 200, y: 100 }));
   await player.until(text);
 }
@@ -133,6 +132,13 @@ describe("in the browser", { concurrency: 2 }, () => {
     assert.deepEqual(await player.page.$eval("canvas", ({ width, height }) => [width, height]), [1560, 720]);
     await player.screenshot("english");
 
+    // Held upright, the same screen is shown smaller and still takes touches where it is drawn.
+    await player.page.setViewportSize({ width: 360, height: 780 });
+    await player.tapText("OFF");
+    await player.until(/^Current.*OFF$/);
+    await player.page.setViewportSize(PHONE.viewport);
+    await player.wait(0.5);
+
     const languageButton = await player.until("CHANGE");
     for (const [name, ownName] of Object.entries({ arabic: "العربية", japanese: "日本語" })) {
       await player.until("Deutsch", () => player.tap(languageButton));
@@ -144,12 +150,11 @@ describe("in the browser", { concurrency: 2 }, () => {
     }
   });
 
-  it("a portal keeps a signed-in player's game and serves it to another device", async (test) => {
-    const cloud = new Map();
+  it("a purchase is credited, and a portal serves that game to a signed-in player on another device", async (test) => {
+    let cloud = {};
     const signIn = async () => {
       const player = await site.newPlayer(test);
-      await player.page.exposeFunction("store", (slot, record) => void cloud.set(slot, record));
-      await player.page.exposeFunction("retrieve", (slot) => cloud.get(slot) ?? "");
+      await player.page.exposeFunction("retrieve", (slot) => cloud[`questmarch/${slot}4711/e`] ?? "");
       await player.page.route("**/portal.html", (route) =>
         route.fulfill({ path: new URL("portal.html", import.meta.url).pathname }),
       );
@@ -159,21 +164,23 @@ describe("in the browser", { concurrency: 2 }, () => {
     const first = await signIn();
     await startNewGame(first, "portal.html");
     await skipTutorial(first);
-    await openMenu(first);
-    await first.tapText("GO");
-    await first.until("You received Gold.");
-    await first.until("HIRE", async () => first.tap((await first.find("Confirm")) ?? MERCENARY_TAB));
-    await first.eventually(async () => {
-      await first.tap(MERCENARY_BUTTON);
-      assert.ok((await damage(first)).dps > 0);
+    await first.tapText("SHOP");
+    await first.tapText("$9.99");
+    await first.tapText("Buy");
+    await first.until("Purchase Complete");
+    const gems = await first.eventually(async () => {
+      const counted = await gemsOf(first);
+      assert.notEqual(counted, "0");
+      await first.wait(1);
+      assert.equal(await gemsOf(first), counted);
+      return counted;
     });
-    await first.wait(1.5);
-    const played = await damage(first);
+    cloud = await first.page.evaluate(() => ({ ...localStorage }));
     await first.page.close();
 
     const second = await signIn();
     await resume(second, "portal.html");
-    await second.eventually(async () => assert.deepEqual(await damage(second), played));
+    await second.eventually(async () => assert.equal(await gemsOf(second), gems));
   });
 
   it("the player hears of storage that is blocked", async (test) => {
