@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <iostream>
 
 #include "drive/driver.hpp"
@@ -26,19 +25,6 @@ namespace fs = std::filesystem;
 constexpr char MODE[] = "release_mobile";
 
 double process_cpu_ms() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-/// What Mesa's software driver has spent on its own threads, which a GPU would have done.
-double rasterizer_cpu_ms() {
-  double total = 0;
-  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
-    std::string name;
-    double nanoseconds = 0;
-    std::ifstream(task.path() / "comm") >> name;
-    std::ifstream(task.path() / "schedstat") >> nanoseconds;
-    if (name.starts_with("llvmpipe")) total += nanoseconds / 1e6;
-  }
-  return total;
-}
 
 /// Gives the child's peak memory in MB.
 double in_own_process(const std::function<void()>& work) {
@@ -79,7 +65,7 @@ connections fight_a_while() { return {every(100, click_monster), delay(20'000, q
 
 connections measure_start_and_rest() {
   constexpr double FADE_OUT_MS = 4000, REST_MS = 10'000;
-  report("start_cpu_ms", process_cpu_ms() - rasterizer_cpu_ms());
+  report("start_cpu_ms", process_cpu_ms());
 
   const auto minimize = [] {
     SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
@@ -108,9 +94,10 @@ void run() {
   });
   fs::remove_all(data.path() / "cache");
 
-  const double unpacking_mb = in_own_process([&] { play(options, fight_a_while); });
-  const double unpacked_mb = in_own_process([&] { play(options, measure_start_and_rest); });
-  report("peak_rss_mb", std::max(unpacking_mb, unpacked_mb));
+  report("peak_rss_mb", in_own_process([&] { play(options, fight_a_while); }));
+  // Mesa then takes every call and fills no pixel, which is the GPU's work and not the game's.
+  setenv("GALLIUM_NOOP", "1", 1);
+  in_own_process([&] { play(options, measure_start_and_rest); });
 }
 
 }  // namespace

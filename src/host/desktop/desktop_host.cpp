@@ -19,8 +19,8 @@ namespace {
 constexpr int MOUSE_FINGER = -1;
 /// How soon work that goes on beside the loop is looked at again.
 constexpr double POLL_MS = 2;
-/// SDL notices a signal only between two waits.
-constexpr double LONGEST_SLEEP_MS = 250;
+/// How soon a minimised window notices that it is wanted again.
+constexpr double LONGEST_SLEEP_MS = 100;
 
 }  // namespace
 
@@ -42,8 +42,9 @@ desktop_host::desktop_host(const device_options& options, bool fullscreen)
 
 void desktop_host::run() {
   while (!system_.wants_quit()) {
-    SDL_Event event;
-    for (int more = SDL_WaitEventTimeout(&event, sleep_ms()); more; more = SDL_PollEvent(&event)) handle(event);
+    // Input shows no sooner than the next frame anyway, and on some drivers SDL's own wait wakes every millisecond.
+    SDL_Delay(sleep_ms());
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
     send_touches();
 
     loader_.poll();

@@ -6,14 +6,15 @@ namespace qm {
 
 namespace fs = std::filesystem;
 
-std::optional<bytes> read_file(const fs::path& path) {
+std::optional<bytes> read_file(const fs::path& path, std::uintmax_t last_bytes) {
   std::error_code error;
   const auto size = fs::file_size(path, error);
   if (error) return std::nullopt;
 
-  bytes content(size, '\0');
+  bytes content(std::min(size, last_bytes), '\0');
   std::ifstream file(path, std::ios::binary);
-  if (!file.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  file.seekg(static_cast<std::streamoff>(size - content.size()));
+  if (!file.read(content.data(), std::ssize(content))) return std::nullopt;
   return content;
 }
 

@@ -15,10 +15,13 @@ namespace fs = std::filesystem;
 constexpr std::string_view CACHE_PREFIX = "resources-";
 constexpr std::size_t DIGEST_BYTES_IN_NAME = 8;
 
+/// A ZIP file ends with the name, size and checksum of every entry, so its end speaks for all of it.
+constexpr std::size_t ARCHIVE_END_BYTES = 512 * 1024;
+
 std::string cache_name(const fs::path& archive) {
   std::string name(CACHE_PREFIX);
   for (const unsigned char byte :
-       posix_codecs().sha1(read_file(archive).value_or("")).substr(0, DIGEST_BYTES_IN_NAME)) {
+       posix_codecs().sha1(read_file(archive, ARCHIVE_END_BYTES).value_or("")).substr(0, DIGEST_BYTES_IN_NAME)) {
     name += fmt::format("{:02x}", byte);
   }
   return name;
