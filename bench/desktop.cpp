@@ -10,6 +10,7 @@
 
 #include "drive/driver.hpp"
 #include "drive/game_state.hpp"
+#include "engine/display/display_tree.hpp"
 #include "engine/runtime/timers.hpp"
 #include "game/launch.hpp"
 #include "host/desktop/desktop_host.hpp"
@@ -45,8 +46,10 @@ void play(const device_options& options, const std::function<connections()>& on_
   desktop_host host(options, false);
   launch(MODE);
   connections running;
-  const connection watching = every(FRAME_MS, [&] {
-    if (running.empty() && drive::current_screen() == 1) running = on_field();
+  connection watching = display_tree::getInstance().on_frame([&] {
+    if (drive::current_screen() != 1) return;
+    watching.cancel();
+    running = on_field();
   });
   host.run();
 }

@@ -120,7 +120,10 @@ TEST_F(desktop_ports, a_finished_sound_leaves_alone_the_next_on_its_channel) {
 
   auto once = clip->play(1, 1);
   ASSERT_TRUE(eventually([&] { return !once->is_playing(); }));
+  audio->rest();
   const auto endless = clip->play(1, 0);
+  ASSERT_TRUE(endless) << "the device is taken again";
+  audio->rest();
   EXPECT_FALSE(once->is_playing());
   once.reset();
   std::this_thread::sleep_for(300ms);

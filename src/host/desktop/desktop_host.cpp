@@ -8,10 +8,8 @@
 
 #include "engine/display/display_tree.hpp"
 #include "engine/render/renderer.hpp"
-#include "host/desktop/mixer_audio.hpp"
 #include "host/desktop/user_folders.hpp"
 #include "host/posix/c_handle.hpp"
-#include "host/posix/silent_audio.hpp"
 
 namespace qm {
 namespace {
@@ -29,9 +27,10 @@ desktop_host::desktop_host(const device_options& options, bool fullscreen)
       window_(fullscreen ? gl_window::kind::fullscreen : gl_window::kind::windowed, options.width, options.height),
       system_(facts_of_window()),
       dialogs_(user_folders::documents()),
-      audio_(open_audio()),
+      mixer_(open_mixer_audio(services_.files, sound_loader_)),
       native_([](const std::string& url) { SDL_OpenURL(url.c_str()); }),
-      engine_(services_.as_ports(system_, dialogs_, *audio_, &native_), std::random_device()()) {
+      engine_(services_.as_ports(system_, dialogs_, mixer_ ? static_cast<audio_port&>(*mixer_) : silence_, &native_),
+              std::random_device()()) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_StopTextInput();
@@ -51,6 +50,7 @@ void desktop_host::run() {
     sound_loader_.poll();
     dialogs_.poll();
     services_.network.poll();
+    if (is_minimized_ && mixer_) mixer_->rest();
 
     if (engine_.catch_up() && !is_minimized_) {
       const auto [width, height] = framebuffer();
@@ -74,11 +74,6 @@ device_facts desktop_host::facts_of_window() const {
   facts.screen_width = std::max(width, height);
   facts.screen_height = std::min(width, height);
   return facts;
-}
-
-std::unique_ptr<audio_port> desktop_host::open_audio() {
-  if (auto mixer = open_mixer_audio(services_.files, sound_loader_)) return mixer;
-  return std::make_unique<silent_audio>(services_.files);
 }
 
 void desktop_host::set_icon() {

@@ -6,9 +6,11 @@
 #include "engine/runtime/runtime.hpp"
 #include "host/desktop/desktop_dialogs.hpp"
 #include "host/desktop/desktop_system.hpp"
+#include "host/desktop/mixer_audio.hpp"
 #include "host/desktop/worker.hpp"
 #include "host/posix/gl_window.hpp"
 #include "host/posix/services.hpp"
+#include "host/posix/silent_audio.hpp"
 #include "host/stand_in/native_side.hpp"
 
 namespace qm {
@@ -29,7 +31,6 @@ class desktop_host {
 
   size framebuffer() const;
   device_facts facts_of_window() const;
-  std::unique_ptr<audio_port> open_audio();
   void set_icon();
 
   int sleep_ms() const;
@@ -47,7 +48,9 @@ class desktop_host {
   gl_window window_;
   desktop_system system_;
   desktop_dialogs dialogs_;
-  std::unique_ptr<audio_port> audio_;
+  /// Null without an audio device.
+  std::unique_ptr<resting_audio> mixer_;
+  silent_audio silence_{services_.files};
   stand_in::native_side native_;
   runtime engine_;
 

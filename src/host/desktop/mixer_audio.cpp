@@ -40,13 +40,56 @@ std::optional<bytes> decode_mp3(const std::filesystem::path& file) {
   return samples;
 }
 
-/// The mixer hands a channel out again once its sound is over, so each remembers who holds it now.
-using channel_holders = std::array<const audio_channel*, CHANNEL_COUNT>;
+/// ALSA fills the terminal with complaints while it looks for a card that is not there.
+class muted_stderr {
+ public:
+  muted_stderr() {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  muted_stderr(const muted_stderr&) = delete;
+  ~muted_stderr() {
+    dup2(original_, STDERR_FILENO);
+    close(original_);
+  }
+
+ private:
+  int original_ = dup(STDERR_FILENO);
+};
+
+class mixer_device {
+ public:
+  ~mixer_device() { close(); }
+
+  bool wake() {
+    if (is_open_) return true;
+    const muted_stderr muted;
+    is_open_ = Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES, nullptr, 0) == 0;
+    if (is_open_) Mix_AllocateChannels(CHANNEL_COUNT);
+    return is_open_;
+  }
+
+  void close_if_silent() {
+    if (is_open_ && Mix_Playing(-1) == 0) close();
+  }
+
+  /// The mixer hands a channel out again once its sound is over, so each remembers who holds it now.
+  std::array<const audio_channel*, CHANNEL_COUNT> holders{};
+
+ private:
+  void close() {
+    holders = {};
+    if (std::exchange(is_open_, false)) Mix_CloseAudio();
+  }
+
+  bool is_open_ = false;
+};
 
 class mixer_channel : public audio_channel {
  public:
-  mixer_channel(std::shared_ptr<audio_clip> clip, channel_holders& holders, int index)
-      : clip_(std::move(clip)), holder_(holders[index]), index_(index) {
+  mixer_channel(std::shared_ptr<audio_clip> clip, mixer_device& device, int index)
+      : clip_(std::move(clip)), holder_(device.holders[index]), index_(index) {
     holder_ = this;
   }
   ~mixer_channel() override {
@@ -67,15 +110,15 @@ class mixer_channel : public audio_channel {
 
 class mixer_clip : public audio_clip, public std::enable_shared_from_this<mixer_clip> {
  public:
-  mixer_clip(bytes samples, channel_holders& holders)
+  mixer_clip(bytes samples, mixer_device& device)
       : samples_(std::move(samples)),
         chunk_{0, reinterpret_cast<Uint8*>(samples_.data()), static_cast<Uint32>(samples_.size()), MIX_MAX_VOLUME},
-        holders_(holders) {}
+        device_(device) {}
 
   std::unique_ptr<audio_channel> play(double volume, int times) override {
-    const int index = Mix_GroupAvailable(-1);
+    const int index = device_.wake() ? Mix_GroupAvailable(-1) : -1;
     if (index < 0) return nullptr;
-    auto channel = std::make_unique<mixer_channel>(shared_from_this(), holders_, index);
+    auto channel = std::make_unique<mixer_channel>(shared_from_this(), device_, index);
     channel->set_volume(volume);
     Mix_PlayChannel(index, &chunk_, times - 1);
     return channel;
@@ -84,54 +127,35 @@ class mixer_clip : public audio_clip, public std::enable_shared_from_this<mixer_
  private:
   bytes samples_;
   Mix_Chunk chunk_;
-  channel_holders& holders_;
+  mixer_device& device_;
 };
 
-class mixer_audio : public audio_port {
+class mixer_audio : public resting_audio {
  public:
-  mixer_audio(const posix_files& files, job_runner& jobs) : files_(files), jobs_(jobs) {
-    Mix_AllocateChannels(CHANNEL_COUNT);
-  }
-  ~mixer_audio() override { Mix_CloseAudio(); }
+  mixer_audio(const posix_files& files, job_runner& jobs) : files_(files), jobs_(jobs) {}
+
+  mixer_device device;
+
+  void rest() override { device.close_if_silent(); }
 
   connection load(const std::string& url, std::function<void(std::shared_ptr<audio_clip>)> on_done) override {
     return jobs_.request<std::optional<bytes>>(
         [file = files_.path_of(url)] { return decode_mp3(file); },
         [this, on_done = std::move(on_done)](auto samples) {
-          on_done(samples ? std::make_shared<mixer_clip>(std::move(*samples), holders_) : nullptr);
+          on_done(samples ? std::make_shared<mixer_clip>(std::move(*samples), device) : nullptr);
         });
   }
 
  private:
   const posix_files& files_;
   job_runner& jobs_;
-  channel_holders holders_{};
-};
-
-/// ALSA fills the terminal with complaints while it looks for a card that is not there.
-class muted_stderr {
- public:
-  muted_stderr() {
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
-  }
-  muted_stderr(const muted_stderr&) = delete;
-  ~muted_stderr() {
-    dup2(original_, STDERR_FILENO);
-    close(original_);
-  }
-
- private:
-  int original_ = dup(STDERR_FILENO);
 };
 
 }  // namespace
 
-std::unique_ptr<audio_port> open_mixer_audio(const posix_files& files, job_runner& jobs) {
-  const muted_stderr muted;
-  if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES, nullptr, 0) != 0) return nullptr;
-  return std::make_unique<mixer_audio>(files, jobs);
+std::unique_ptr<resting_audio> open_mixer_audio(const posix_files& files, job_runner& jobs) {
+  auto audio = std::make_unique<mixer_audio>(files, jobs);
+  return audio->device.wake() ? std::move(audio) : nullptr;
 }
 
 }  // namespace qm
