@@ -11,7 +11,6 @@
 #include "game/tutorial/logic/tutorial_manager.hpp"
 #include "game/tutorial/ui/tutorial.hpp"
 #include "game/ui/popup/gpu/popup_manager.hpp"
-#include "game/tutorial/logic/tutorial_manager.hpp"
 #include "host/common/visible_texts.hpp"
 
 namespace qm::drive {
