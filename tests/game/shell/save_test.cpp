@@ -110,6 +110,15 @@ TEST_F(Saves, UnreadableRecordsAreKeptBesideTheNewOne) {
   EXPECT_EQ(stored_score(), 0);
 }
 
+TEST_F(Saves, AnUnreadableRecordOutlastsADiskThatWasFullAtTheStart) {
+  local_obj::save("score", "e", "%%%");
+  host.refuse_writes();
+  EXPECT_FALSE(slot.load());
+  host.refuse_writes(false);
+  EXPECT_TRUE(slot.save(true));
+  EXPECT_EQ(local_obj::load("score", "unreadable1"), "%%%");
+}
+
 TEST_F(Saves, ARefusedWriteFailsAndIsToldOnce) {
   slot.score = 1;
   slot.save(true);

@@ -15,12 +15,12 @@ namespace qm {
 namespace {
 
 /// Under the first of "unreadable1", "unreadable2"... that is free, unless it stands there already.
-void set_aside(const std::string& store, const std::string& text) {
+bool set_aside(const std::string& store, const std::string& text) {
   for (int number = 1;; ++number) {
     const std::string key = "unreadable" + std::to_string(number);
     const std::string kept = local_obj::load(store, key);
-    if (kept.empty()) local_obj::save(store, key, text);
-    if (kept.empty() || kept == text) return;
+    if (kept.empty()) return local_obj::save(store, key, text);
+    if (kept == text) return true;
   }
 }
 
@@ -45,7 +45,7 @@ bool save_data_abstract::load_store(const std::string& store) {
   const std::string text = local_obj::load(store, KEY_ENCRYPT);
   if (text.empty()) return false;
   if (load_internal(text)) return true;
-  set_aside(store, text);
+  if (!set_aside(store, text)) not_set_aside_[store] = text;
   return false;
 }
 
@@ -60,7 +60,7 @@ bool save_data_abstract::load_internal(const std::string& text) {
 
 bool save_data_abstract::save(bool force) {
   if (!force && !(logic::game::game_manager::getInstance().did_load_saved_data() && is_enable_save())) return false;
-  last_save_ms_ = now_ms();
+  refresh_time();
   const std::string text = make_save_str();
   return !text.empty() && save_local(text);
 }
@@ -74,8 +74,16 @@ bool save_data_abstract::is_enable_save() const {
   return !last_save_ms_ || now_ms() - *last_save_ms_ >= save_interval_ms_;
 }
 
-bool save_data_abstract::save_local(const std::string& text) const {
-  return local_obj::save(data_name_uid(), KEY_ENCRYPT, text);
+void save_data_abstract::refresh_time() { last_save_ms_ = now_ms(); }
+
+bool save_data_abstract::save_local(const std::string& text) { return write_record(data_name_uid(), text); }
+
+bool save_data_abstract::write_record(const std::string& store, const std::string& text) {
+  if (const auto owed = not_set_aside_.find(store); owed != not_set_aside_.end()) {
+    if (!set_aside(store, owed->second)) return false;
+    not_set_aside_.erase(owed);
+  }
+  return local_obj::save(store, KEY_ENCRYPT, text);
 }
 
 bool save_data_abstract::save_to_cloud(const std::string& text) const { return parse_obj::save(data_name_, text); }
@@ -92,6 +100,6 @@ void save_data_abstract::loaded_from_cloud(const std::string& text) {
   dispatch(EventIDManager::EVENT_LOADED_DATA);
 }
 
-bool save_data_abstract::reset_local() { return local_obj::save(data_name_, KEY_ENCRYPT, util_crypt::encrypt("{}")); }
+bool save_data_abstract::reset_local() { return write_record(data_name_, util_crypt::encrypt("{}")); }
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -49,11 +50,15 @@ class save_data_abstract : public event_dispatcher {
  private:
   bool load_store(const std::string& store);
   bool is_enable_save() const;
-  bool save_local(const std::string& text) const;
+  void refresh_time();
+  bool save_local(const std::string& text);
+  bool write_record(const std::string& store, const std::string& text);
 
   std::string data_name_;
   double save_interval_ms_;
   std::optional<double> last_save_ms_;
+  /// By store, the unreadable records of which storage has not taken a copy yet.
+  std::map<std::string, std::string> not_set_aside_;
   connection cloud_answer_;
 };
 
