@@ -38,6 +38,14 @@ TEST_F(Tables, RowsAreReadLenientlyAndFoundByTheirKey) {
   EXPECT_EQ(config_data::values().wave_per_stage, 5);
 }
 
+TEST_F(Tables, RowsThatAreMembersOfAnObjectKeepTheirNumberedOrder) {
+  tables["monster5"] = R"({"2": {"i": 2}, "10": {"i": 10}, "11": null, "last": {"i": 1}})";
+  restart();
+  std::vector<int> kinds;
+  for (const auto& row : obj::monster::data::local_data::getInstance().data()) kinds.push_back(row.index);
+  EXPECT_THAT(kinds, ElementsAre(2, 10, 1));
+}
+
 TEST_F(Tables, MobileBuildsReadTheEncipheredFile) {
   EXPECT_THAT(util::make_local_data_path("data/config3", 0), EndsWith("/data/config30.json"));
 

@@ -57,8 +57,9 @@ std::string json_reader::text() const { return value_ && value_->is_string() ? v
 std::vector<json_reader> json_reader::values() const {
   std::vector<json_reader> found;
   if (!value_ || !value_->is_structured()) return found;
-  for (const auto& each : *value_) {
-    if (!each.is_null()) found.emplace_back(each);
+  for (const auto& [index, each] : indexed_values()) found.push_back(each);
+  for (const auto& each : value_->items()) {
+    if (!parse_index(each.key()) && !each.value().is_null()) found.emplace_back(each.value());
   }
   return found;
 }
@@ -70,6 +71,8 @@ std::vector<std::pair<int, json_reader>> json_reader::indexed_values() const {
     const auto index = parse_index(each.key());
     if (index && !each.value().is_null()) found.emplace_back(*index, each.value());
   }
+  // An object keeps its members by name, which puts "10" before "2".
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return found;
 }
 

@@ -29,7 +29,7 @@ class json_reader {
   bool truth() const;
   std::string text() const;
 
-  /// The elements or members that are not null.
+  /// The elements or members that are not null: first those that are named by a decimal index, in its order.
   std::vector<json_reader> values() const;
   /// Those of them that are named by a decimal index, each with that index.
   std::vector<std::pair<int, json_reader>> indexed_values() const;
