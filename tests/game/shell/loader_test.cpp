@@ -40,7 +40,7 @@ TEST_F(Loader, APictureServesItsWaitersDespiteOneThatLeftAndOneThatThrows) {
   loads[0].cancel();
   EXPECT_TRUE(calls.empty());
   host.wait(0.1);
-  loads.push_back(files.load_img("a.png", note("cached")));
+  EXPECT_EQ(files.load_img("a.png", note("cached")).result, file_loader::RESULT_IMG_EXIST);
   EXPECT_THAT(calls, ElementsAre("first", "second", "cached"));
 }
 

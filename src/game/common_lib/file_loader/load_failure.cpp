@@ -15,7 +15,7 @@ bool is_unpacked(const std::string& url) { return is_cached(url) && conf::is_mob
 }  // namespace
 
 void note_load_failure(const std::string& url) {
-  logic::log::print_trace("file_loader", "onFailLoad : " + url);
+  logic::log::print_trace("file_loader", "missing or broken : " + url);
   if (is_unpacked(url)) data_update::forget_version();
 }
 

@@ -5,13 +5,13 @@
 
 namespace qm {
 
-void call_guarded(const std::function<void()>& callback) {
+void call_guarded(const std::function<void()>& callback, const error_label& label) {
   try {
     callback();
   } catch (const std::exception& error) {
-    const std::string message = std::string("onComplateLoad error : ") + error.what();
-    logic::log::print_trace("file_loader", message);
-    logic::game::game_manager::getInstance().dispatch_debug_msg(message);
+    const std::string message = std::string(label.prefix) + error.what();
+    logic::log::print_trace(label.tag, message);
+    if (label.is_also_on_screen) logic::game::game_manager::getInstance().dispatch_debug_msg(message);
   }
 }
 

@@ -5,8 +5,17 @@
 
 namespace qm {
 
+/// How the debug log tells of an error that a requester's callback threw.
+struct error_label {
+  const char* tag;
+  const char* prefix;
+  bool is_also_on_screen = false;
+};
+
+inline constexpr error_label AFTER_LOAD{"file_loader", "onComplateLoad error : ", true};
+
 /// Runs a requester's callback. What it throws is logged, so that one requester cannot hold up the others.
-void call_guarded(const std::function<void()>& callback);
+void call_guarded(const std::function<void()>& callback, const error_label& label = AFTER_LOAD);
 
 /// The answering end of a load: it calls one of two callbacks, once, unless the requester has let go.
 template <class... Result>
@@ -20,9 +29,9 @@ class request {
     return connection(bound);
   }
 
-  void succeed(Result... result) const {
+  void succeed(Result... result, const error_label& label = AFTER_LOAD) const {
     if (const auto taken = take(); taken && taken->on_loaded) {
-      call_guarded([&] { taken->on_loaded(std::forward<Result>(result)...); });
+      call_guarded([&] { taken->on_loaded(std::forward<Result>(result)...); }, label);
     }
   }
 

@@ -7,6 +7,12 @@
 #include "game/logic/enums.hpp"
 
 namespace qm {
+namespace {
+
+constexpr error_label WHEN_READY{"skeleton_factory", "check_img_exist error : "};
+constexpr error_label AFTER_DECODING{"skeleton_factory", ""};
+
+}  // namespace
 
 connection skeleton_library::load(const std::string& url, std::function<void()> on_ready, fail_callback on_fail) {
   request<> asked;
@@ -51,7 +57,7 @@ texture skeleton_library::get_texture(const std::string& armature_name, std::str
 
 bool skeleton_library::join(const std::string& url, const request<>& asked) {
   if (loaded_dic_.contains(url)) {
-    asked.succeed();
+    asked.succeed(WHEN_READY);
     return true;
   }
   const auto waiters = decoding_.find(url);
@@ -83,7 +89,7 @@ void skeleton_library::finish(const std::string& url, const content& decoded) {
     // Registered anew for each waiter, since the one before may have removed it.
     contents_[decoded.skeleton->name] = decoded;
     loaded_dic_.insert(url);
-    asked.succeed();
+    asked.succeed(AFTER_DECODING);
   }
 }
 
