@@ -8,14 +8,15 @@ using namespace sound_enum;
 
 void sound_bgm_list::load() {
   const std::string folder = conf::cdnurl() + "sound/bgm/";
-  tracks_.try_emplace(BGM_NORMAL, folder + "normal.mp3");
-  tracks_.try_emplace(BGM_BIG_BOSS, folder + "big_boss_battle.mp3");
-  tracks_.try_emplace(BGM_FINAL_BATTLE, folder + "final_battle.mp3");
+  const auto add = [&](bgm id, const char* file) { tracks_.try_emplace(id, id, folder + file); };
+  add(BGM_NORMAL, "normal.mp3");
+  add(BGM_BIG_BOSS, "big_boss_battle.mp3");
+  add(BGM_FINAL_BATTLE, "final_battle.mp3");
 }
 
 bool sound_bgm_list::play(bgm id, double volume, bool fade) {
   const auto found = tracks_.find(id);
-  if (found == tracks_.end() || &found->second == current_) return false;
+  if (found == tracks_.end() || (current_ && current_->type() == id)) return false;
   volume_ = volume;
 
   const bool must_wait = stop(true, FADE_DURATION_QUICK);

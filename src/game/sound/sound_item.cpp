@@ -10,7 +10,7 @@ namespace qm {
 
 constexpr double MAX_VOLUME = 10;
 
-sound_item::sound_item(const std::string& url) {
+sound_item::sound_item(unsigned type, const std::string& url) : type_(type) {
   loading_ = host_ports().audio.load(url, [this](std::shared_ptr<audio_clip> clip) {
     clip_ = std::move(clip);
     if (clip_ && play_when_loaded_) start_channel();
@@ -36,9 +36,9 @@ void sound_item::set_volumn(double volume) {
   for (const auto& channel : channels_) channel->set_volume(volume_);
 }
 
-void sound_item::fade_in(double seconds, double volume) {
+void sound_item::fade_in(double seconds, double volume, std::function<void()> on_done) {
   set_volumn(0);
-  fade_to(seconds, volume, {});
+  fade_to(seconds, volume, std::move(on_done));
 }
 
 void sound_item::fade_out(double seconds, std::function<void()> on_silent) {

@@ -1,7 +1,6 @@
 #include "game/sound/sound_manager.hpp"
 
 #include "engine/display/display_tree.hpp"
-#include "game/conf.hpp"
 #include "game/logic/game/game_manager.hpp"
 #include "game/logic/game/save_data.hpp"
 
@@ -9,33 +8,6 @@ namespace qm {
 namespace {
 
 using namespace sound_enum;
-
-constexpr std::pair<effect, const char*> EFFECT_FILES[] = {
-    {SOUND_BUTTON, "btn_click_normal"},
-    {SOUND_BUTTON_SHOP, "btn_click_shop"},
-    {SOUND_HIT_NORMAL, "hit_normal"},
-    {SOUND_HIT_CRITICAL, "hit_critical"},
-    {SOUND_LEVELUP, "levelup"},
-    {SOUND_SPELL_USE, "spell_use"},
-    {SOUND_ITEM_USE, "item_use"},
-    {SOUND_ITEM_UPGRADE, "item_upgrade"},
-    {SOUND_APPEAR_DRAGON, "monster/appear_dragon"},
-    {SOUND_TIMER, "timer"},
-    {SOUND_DEAD_GOLEM, "monster/dead_golem"},
-    {SOUND_DEAD_GHUL, "monster/dead_ghul"},
-    {SOUND_DEAD_NIGHTMARE, "monster/dead_nightmare"},
-    {SOUND_DEAD_NINJA, "monster/dead_ninja"},
-    {SOUND_DEAD_LEECH, "monster/dead_leech"},
-    {SOUND_DEAD_CANNON, "monster/dead_cannon"},
-    {SOUND_DEAD_ARCHER, "monster/dead_archer"},
-    {SOUND_DEAD_WIZARD, "monster/dead_wizard"},
-    {SOUND_DEAD_IMP, "monster/dead_imp"},
-    {SOUND_DEAD_ZOMBIE, "monster/dead_zombie"},
-    {SOUND_DEAD_PUMPKIN, "monster/dead_pumpkin"},
-    {SOUND_DEAD_FRANKEN, "monster/dead_franken"},
-    {SOUND_DEAD_DRAGON, "monster/dead_dragon"},
-    {SOUND_DEAD_COINBOX, "monster/dead_coinbox"},
-};
 
 bool may_play(double volume) {
   return volume > 0 && display_tree::getInstance().is_started() &&
@@ -45,8 +17,7 @@ bool may_play(double volume) {
 }  // namespace
 
 void sound_manager::load() {
-  for (const auto& [id, name] : EFFECT_FILES)
-    effects_.try_emplace(id, conf::cdnurl() + "sound/effect/" + name + ".mp3");
+  effects_.load();
   music_.load();
 }
 
@@ -55,9 +26,7 @@ bool sound_manager::play_bgm(bgm id, double volume, bool fade) {
 }
 
 bool sound_manager::play_effect(effect id, double volume, int loop_count) {
-  if (!may_play(volume) || !logic::game::save_data::getInstance().use_fx()) return false;
-  const auto found = effects_.find(id);
-  return found != effects_.end() && found->second.play(volume, loop_count);
+  return may_play(volume) && logic::game::save_data::getInstance().use_fx() && effects_.play(id, volume, loop_count);
 }
 
 }  // namespace qm

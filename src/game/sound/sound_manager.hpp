@@ -2,6 +2,7 @@
 
 #include "engine/runtime/singleton.hpp"
 #include "game/sound/sound_bgm_list.hpp"
+#include "game/sound/sound_effect_list.hpp"
 
 namespace qm {
 
@@ -21,7 +22,7 @@ class sound_manager : public singleton<sound_manager> {
   friend singleton;
   sound_manager() = default;
 
-  std::map<sound_enum::effect, sound_item> effects_;
+  sound_effect_list effects_;
   sound_bgm_list music_;
 };
 
