@@ -8,20 +8,22 @@
 namespace qm::conf {
 namespace {
 
-constexpr std::string_view DOMAIN_NAME_RELEASE = "qm/";
+constexpr server_set LOCAL{settings::GAME_SERVER_ADDRESS, DOMAIN_NAME_LOCAL, GCM_URL_LOCAL, PAY_URL_LOCAL};
+constexpr server_set DEV{settings::GAME_SERVER_ADDRESS, DOMAIN_NAME_DEV, GCM_URL_LOCAL, PAY_URL_DEV};
+constexpr server_set RELEASE{settings::GAME_SERVER_ADDRESS, DOMAIN_NAME_RELEASE, GCM_URL_RELEASE, PAY_URL_RELEASE};
 
 constexpr build_mode MODES[] = {
-    {.name = MODE_LOCAL, .is_debug = true},
-    {.name = MODE_LOCAL_WEB, .is_debug = true, .is_web = true},
-    {.name = MODE_LOCAL_MOBILE, .is_debug = true, .is_mobile = true},
-    {.name = MODE_DEV, .is_debug = true, .is_mobile = true},
-    {.name = MODE_TOOL_LOCAL, .is_debug = true, .is_tool_mode = true},
-    {.name = MODE_TOOL_RELEASE, .is_debug = true, .is_tool_mode = true, .domain_name = DOMAIN_NAME_RELEASE},
-    {.name = MODE_RELEASE, .domain_name = DOMAIN_NAME_RELEASE},
-    {.name = MODE_RELEASE_WEB_FB, .is_web = true, .site = portal::facebook, .domain_name = DOMAIN_NAME_RELEASE},
-    {.name = MODE_RELEASE_WEB_KG, .is_web = true, .site = portal::kongregate, .domain_name = DOMAIN_NAME_RELEASE},
-    {.name = MODE_RELEASE_WEB_NG, .is_web = true, .site = portal::newground, .domain_name = DOMAIN_NAME_RELEASE},
-    {.name = MODE_RELEASE_MOBILE, .is_mobile = true, .domain_name = DOMAIN_NAME_RELEASE},
+    {.name = MODE_LOCAL, .is_debug = true, .servers = LOCAL},
+    {.name = MODE_LOCAL_WEB, .is_debug = true, .is_web = true, .servers = LOCAL},
+    {.name = MODE_LOCAL_MOBILE, .is_debug = true, .is_mobile = true, .servers = LOCAL},
+    {.name = MODE_DEV, .is_debug = true, .is_mobile = true, .servers = DEV},
+    {.name = MODE_TOOL_LOCAL, .is_debug = true, .is_tool_mode = true, .servers = LOCAL},
+    {.name = MODE_TOOL_RELEASE, .is_debug = true, .is_tool_mode = true, .servers = RELEASE},
+    {.name = MODE_RELEASE, .servers = RELEASE},
+    {.name = MODE_RELEASE_WEB_FB, .is_web = true, .site = portal::facebook, .servers = RELEASE},
+    {.name = MODE_RELEASE_WEB_KG, .is_web = true, .site = portal::kongregate, .servers = RELEASE},
+    {.name = MODE_RELEASE_WEB_NG, .is_web = true, .site = portal::newground, .servers = RELEASE},
+    {.name = MODE_RELEASE_MOBILE, .is_mobile = true, .servers = RELEASE},
 };
 
 const build_mode& mode_named(std::string_view name) {
@@ -55,7 +57,5 @@ const std::string& CURRENT_VERSION() { return device().app_version; }
 std::string cdnurl() { return device().cache_url + '/'; }
 
 std::string baseurl() { return mode().site == portal::none ? "" : settings::CONTENT_SERVER; }
-
-std::string game_server_address() { return settings::GAME_SERVER_ADDRESS; }
 
 }  // namespace qm::conf

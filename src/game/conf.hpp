@@ -19,6 +19,22 @@ inline constexpr std::string_view MODE_RELEASE_WEB_KG = "release_web_kg";
 inline constexpr std::string_view MODE_RELEASE_WEB_NG = "release_web_ng";
 inline constexpr std::string_view MODE_RELEASE_MOBILE = "release_mobile";
 
+inline constexpr std::string_view DOMAIN_NAME_LOCAL = "", DOMAIN_NAME_DEV = "", DOMAIN_NAME_RELEASE = "qm/";
+/// No server of these kinds has been set up.
+inline constexpr std::string_view CDN_URL_RELEASE = "", CDN_URL_DATA = "";
+inline constexpr std::string_view GCM_URL_LOCAL = "", GCM_URL_RELEASE = "";
+inline constexpr std::string_view PAY_URL_LOCAL = "", PAY_URL_DEV = "", PAY_URL_RELEASE = "";
+
+/// The servers that a build talks to.
+struct server_set {
+  std::string_view ip;
+  /// The path of the game server's scripts.
+  std::string_view domain_name;
+  /// Push notifications.
+  std::string_view gcm_url;
+  std::string_view pay_url;
+};
+
 enum class portal { none, facebook, kongregate, newground };
 
 struct build_mode {
@@ -29,8 +45,7 @@ struct build_mode {
   bool is_web = false;
   bool is_tool_mode = false;
   portal site = portal::none;
-  /// The path of the server's scripts.
-  std::string_view domain_name = {};
+  server_set servers;
 };
 
 std::span<const build_mode> modes();
@@ -56,9 +71,9 @@ std::string cdnurl();
 /// Prefixes what ships in the application package.
 std::string baseurl();
 
-std::string game_server_address();
-inline std::string domain_name() { return std::string(mode().domain_name); }
-inline std::string gcm_url() { return {}; }
-inline std::string pay_url() { return {}; }
+inline std::string game_server_address() { return std::string(mode().servers.ip); }
+inline std::string domain_name() { return std::string(mode().servers.domain_name); }
+inline std::string gcm_url() { return std::string(mode().servers.gcm_url); }
+inline std::string pay_url() { return std::string(mode().servers.pay_url); }
 
 }  // namespace qm::conf

@@ -22,8 +22,8 @@ const screen_metrics& metrics();
 
 inline double WIDTH() { return metrics().width; }
 inline double HEIGHT() { return metrics().height; }
-inline double PC_WIDTH() { return WIDTH(); }
 inline double PC_HEIGHT() { return HEIGHT(); }
+inline double PC_WIDTH() { return PC_HEIGHT() * (metrics().stage_width / metrics().stage_height); }
 inline double STAGE_WIDTH() { return metrics().stage_width; }
 inline double STAGE_HEIGHT() { return metrics().stage_height; }
 /// Screen pixels for each design unit.
@@ -35,6 +35,8 @@ double A_FRAME_SEC();
 inline constexpr char IMG_BASE_PATH[] = "images/";
 inline constexpr char SHARE_OBJECT_PATH[] = "/";
 inline constexpr char UNIQUE_UID[] = "user";
+inline constexpr char UNITY_ADS_ZONE_IOS[] = "rewardedVideoZone";
+inline constexpr char UNITY_ADS_ZONE_ANDROID[] = "rewardedVideoZone";
 inline constexpr bool IS_GUEST = false;
 inline constexpr bool IS_VISIBLE_REVIEW_IOS = true;
 inline constexpr double FPS_FAST = 72, FPS_NORMAL = 24, FPS_SLOW = 8, FPS_VERY_SLOW = 0.001;
@@ -54,7 +56,7 @@ inline std::string by_platform(const char* ios, const char* android) { return is
 
 inline std::string market_url() { return by_platform(settings::URL_APP_STORE, settings::URL_GOOGLE_PLAY); }
 inline std::string UNITY_ADS_ID() { return by_platform(settings::UNITY_ADS_ID_IOS, settings::UNITY_ADS_ID_ANDROID); }
-inline std::string UNITY_ADS_ZONE() { return "rewardedVideoZone"; }
+inline std::string UNITY_ADS_ZONE() { return by_platform(UNITY_ADS_ZONE_IOS, UNITY_ADS_ZONE_ANDROID); }
 inline std::string CHARTBOOST_ID() { return by_platform("", settings::CHARTBOOST_ID_ANDROID); }
 inline std::string CHARTBOOST_SIGNATURE() { return by_platform("", settings::CHARTBOOST_SIGNATURE_ANDROID); }
 inline std::string ADCOLONY_ID() { return by_platform(settings::ADCOLONY_ID_IOS, settings::ADCOLONY_ID_ANDROID); }

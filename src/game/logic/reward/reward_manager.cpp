@@ -15,9 +15,9 @@ namespace qm::logic::reward {
 
 texture reward_manager::get_reward_icon_texture(int reward_type) const {
   switch (reward_type) {
-    case reward_enum::TYPE_GOLD: return ingame_texture("stat/gold_b");
-    case reward_enum::TYPE_KEY: return ingame_texture("stat/key_b");
-    case reward_enum::TYPE_RUBY: return ingame_texture("stat/ruby_b");
+    case reward_enum::TYPE_GOLD: return ingame_texture(embed_image_ingame_name::gold_b);
+    case reward_enum::TYPE_KEY: return ingame_texture(embed_image_ingame_name::key_b);
+    case reward_enum::TYPE_RUBY: return ingame_texture(embed_image_ingame_name::ruby_b);
     default: return {};
   }
 }

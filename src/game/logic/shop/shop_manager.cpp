@@ -93,9 +93,9 @@ bool shop_manager::buy_gold_pack(int goods_type, double gold) {
 
 texture shop_manager::get_cost_texture(int pay_type) const {
   switch (pay_type) {
-    case PAY_TYPE_GOLD: return ingame_texture("stat/gold");
-    case PAY_TYPE_RUBY: return ingame_texture("stat/ruby");
-    case PAY_TYPE_KEY: return ingame_texture("stat/key");
+    case PAY_TYPE_GOLD: return ingame_texture(embed_image_ingame_name::gold);
+    case PAY_TYPE_RUBY: return ingame_texture(embed_image_ingame_name::ruby);
+    case PAY_TYPE_KEY: return ingame_texture(embed_image_ingame_name::key);
     default: return {};
   }
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "game/common_lib/image/embed_image_name.hpp"
+
 namespace qm::obj::monster::data::monster_enum {
 
 /// The monster kinds that have a fixed meaning.
@@ -27,10 +29,10 @@ constexpr bool is_dragon_type(int index) { return index == INDEX_DRAGON || is_dr
 /// The shadow's picture in the in-game atlas; empty for a monster without one.
 constexpr std::string_view shadow_tex_name(int shadow_index) {
   switch (shadow_index) {
-    case SHADOW_L: return "shadow/shadow_l";
-    case SHADOW_M: return "shadow/shadow_m";
-    case SHADOW_S: return "shadow/shadow_s";
-    case SHADOW_XS: return "shadow/shadow_xs";
+    case SHADOW_L: return embed_image_ingame_name::shadow_l;
+    case SHADOW_M: return embed_image_ingame_name::shadow_m;
+    case SHADOW_S: return embed_image_ingame_name::shadow_s;
+    case SHADOW_XS: return embed_image_ingame_name::shadow_xs;
     default: return "";
   }
 }
