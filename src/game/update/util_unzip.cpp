@@ -60,6 +60,10 @@ void util_unzip::uncompress(bytes_view archive, std::function<void(bool)> on_don
   schedule_next();
 }
 
+bool util_unzip::process(const std::string& filename, bytes_view content) {
+  return stays_inside(filename) && host_ports().files.write_cache(filename, content);
+}
+
 void util_unzip::schedule_next() {
   if (data_vec_.empty()) return std::exchange(on_done_, {})(true);
   tick_ = delay(1, [this] { write_next(); });
@@ -67,13 +71,13 @@ void util_unzip::schedule_next() {
 
 void util_unzip::write_next() {
   const zip_info& file = data_vec_.back();
-  if (!stays_inside(file.filename) || !host_ports().files.write_cache(file.filename, file.content)) {
+  if (!process(file.filename, file.content)) {
     data_vec_.clear();
     return std::exchange(on_done_, {})(false);
   }
   data_vec_.pop_back();
 
-  const double percent = 100.0 * (full_data_size_ - data_vec_.size()) / full_data_size_;
+  const double percent = static_cast<double>(full_data_size_ - data_vec_.size()) / full_data_size_ * 100;
   logic::game::game_manager::getInstance().dispatch_event(game_enum::EVENT_SET_LOADING_PERCENT,
                                                           to_int32(round_half_up(percent)));
   schedule_next();

@@ -22,6 +22,8 @@ class util_unzip {
   void uncompress(bytes_view archive, std::function<void(bool is_complete)> on_done);
 
  private:
+  /// Writes one file; false too for a path that leads out of the cache directory.
+  static bool process(const std::string& filename, bytes_view content);
   void schedule_next();
   void write_next();
 

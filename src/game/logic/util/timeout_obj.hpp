@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/runtime/timers.hpp"
 
 namespace qm {
@@ -14,12 +16,12 @@ class timeout_obj {
     return true;
   }
 
-  /// False when no call was pending.
-  bool clear_timeout() { return std::exchange(pending_, {}).active(); }
-  void clear() { pending_.cancel(); }
+  /// False when no call was held; one that has run still is.
+  bool clear_timeout() { return std::exchange(pending_, std::nullopt).has_value(); }
+  void clear() { pending_.reset(); }
 
  private:
-  connection pending_;
+  std::optional<connection> pending_;
 };
 
 }  // namespace qm
