@@ -30,7 +30,10 @@ class buff_info {
 };
 
 /// The levels of the player's buffs, which outlast a resurrection.
-class buff_info_manager : public util::record_book<buff_info>, public singleton<buff_info_manager> {
+class buff_info_manager : public util::record_book<buff_info>,
+                          public util::cost_cache,
+                          public util::buff_cache,
+                          public singleton<buff_info_manager> {
  public:
   void add_level(int index);
   int get_lv(int index) const { return ask(index, &buff_info::lv); }
@@ -39,15 +42,9 @@ class buff_info_manager : public util::record_book<buff_info>, public singleton<
 
   nlohmann::json save() const override;
 
-  util::value_cache& cost_cache() { return cost_cache_; }
-  util::value_cache& buff_cache() { return buff_cache_; }
-
  private:
   friend singleton;
   buff_info_manager() = default;
-
-  util::value_cache cost_cache_;
-  util::value_cache buff_cache_;
 };
 
 }  // namespace qm::logic::buff

@@ -16,6 +16,8 @@ namespace {
 using namespace buff_enum;
 using namespace shop::shop_enum;
 
+buff_info_manager& buffs() { return buff_info_manager::getInstance(); }
+
 struct buff_terms {
   util::linear_growth cost;
   util::linear_growth value;
@@ -35,11 +37,31 @@ struct buff_terms {
 std::optional<buff_terms> terms_of(int index) {
   const auto& f = formula::values();
   switch (index) {
-    case TYPE_1: return {{f.buff1_cost, f.buff1_buff, MAX_LEVEL_TYPE_1, MAX_VALUE_TYPE_1}};
-    case TYPE_2: return {{f.buff2_cost, f.buff2_buff, MAX_LEVEL_TYPE_2, MAX_VALUE_TYPE_2}};
-    case TYPE_3: return {{f.buff3_cost, f.buff3_buff, MAX_LEVEL_TYPE_3, MAX_VALUE_TYPE_3}};
-    case TYPE_4: return {{f.buff4_cost, f.buff4_buff, MAX_LEVEL_TYPE_4, MAX_VALUE_TYPE_4}};
-    case TYPE_5: return {{f.buff5_cost, f.buff5_buff, MAX_LEVEL_TYPE_5, MAX_VALUE_TYPE_5}};
+    case TYPE_1:
+      return {{{f.buff1_cost_start, f.buff1_cost_offset},
+               {f.buff1_buff_start, f.buff1_buff_offset},
+               MAX_LEVEL_TYPE_1,
+               MAX_VALUE_TYPE_1}};
+    case TYPE_2:
+      return {{{f.buff2_cost_start, f.buff2_cost_offset},
+               {f.buff2_buff_start, f.buff2_buff_offset},
+               MAX_LEVEL_TYPE_2,
+               MAX_VALUE_TYPE_2}};
+    case TYPE_3:
+      return {{{f.buff3_cost_start, f.buff3_cost_offset},
+               {f.buff3_buff_start, f.buff3_buff_offset},
+               MAX_LEVEL_TYPE_3,
+               MAX_VALUE_TYPE_3}};
+    case TYPE_4:
+      return {{{f.buff4_cost_start, f.buff4_cost_offset},
+               {f.buff4_buff_start, f.buff4_buff_offset},
+               MAX_LEVEL_TYPE_4,
+               MAX_VALUE_TYPE_4}};
+    case TYPE_5:
+      return {{{f.buff5_cost_start, f.buff5_cost_offset},
+               {f.buff5_buff_start, f.buff5_buff_offset},
+               MAX_LEVEL_TYPE_5,
+               MAX_VALUE_TYPE_5}};
     default: return {};
   }
 }
@@ -47,14 +69,13 @@ std::optional<buff_terms> terms_of(int index) {
 }  // namespace
 
 buy_result buff_manager::buy_level(int index) {
-  auto& buffs = buff_info_manager::getInstance();
   auto& player = user::user_data::getInstance();
 
   if (!data::local_data::getInstance().get_data_using_index(index)) return BUY_FAIL_NOT_EXIST;
-  const int level = buffs.get_lv(index) + 1;
+  const int level = buffs().get_lv(index) + 1;
   if (!player.sub_cost(PAY_TYPE_KEY, calc_cost(index, level))) return BUY_FAIL_COST_SHORTAGE;
 
-  buffs.add_level(index);
+  buffs().add_level(index);
   if (index == TYPE_4) player.refresh_touch_damage();
   dispatch_refresh(index);
   sound_manager::getInstance().play_effect(sound_enum::SOUND_ITEM_UPGRADE);
@@ -66,15 +87,17 @@ double buff_manager::calc_buff(int index, int level) const {
   if (level == 0) return 0;
   const auto terms = terms_of(index);
   if (!terms || level > terms->max_level) return util::NO_VALUE;
-  return buff_info_manager::getInstance().buff_cache().get_or_compute(index, level,
-                                                                      [&] { return terms->value_at(level); });
+  if (buffs().is_buff_exist(index, level)) return buffs().get_buff(index, level);
+  const double value = terms->value_at(level);
+  if (value != util::NO_VALUE) buffs().set_buff(index, level, value);
+  return value;
 }
 
 double buff_manager::calc_cost(int index, int level) const {
   const auto terms = terms_of(index);
   if (!terms || level > terms->max_level) return util::NO_VALUE;
-  return buff_info_manager::getInstance().cost_cache().get_or_compute(index, level,
-                                                                      [&] { return terms->cost.rounded_at(level); });
+  if (!buffs().is_cost_exist(index, level)) buffs().set_cost(index, level, terms->cost.rounded_at(level));
+  return buffs().get_cost(index, level);
 }
 
 int buff_manager::max_level(int index) const {

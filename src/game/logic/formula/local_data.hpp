@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/logic/util/growth.hpp"
 #include "game/logic/util/static_table.hpp"
 
 namespace qm::logic::formula {
@@ -20,8 +19,16 @@ struct formula_values {
   double hero0_cost_formula1 = 0, hero_rookie_cost_formula1 = 0, hero_cost_formula1 = 0;
   double hero_cost_offset_when_passive_levelup = 0;
 
-  util::linear_growth buff1_cost, buff2_cost, buff3_cost, buff4_cost, buff5_cost;
-  util::linear_growth buff1_buff, buff2_buff, buff3_buff, buff4_buff, buff5_buff;
+  double buff1_cost_start = 0, buff1_cost_offset = 0;
+  double buff2_cost_start = 0, buff2_cost_offset = 0;
+  double buff3_cost_start = 0, buff3_cost_offset = 0;
+  double buff4_cost_start = 0, buff4_cost_offset = 0;
+  double buff5_cost_start = 0, buff5_cost_offset = 0;
+  double buff1_buff_start = 0, buff1_buff_offset = 0;
+  double buff2_buff_start = 0, buff2_buff_offset = 0;
+  double buff3_buff_start = 0, buff3_buff_offset = 0;
+  double buff4_buff_start = 0, buff4_buff_offset = 0;
+  double buff5_buff_start = 0, buff5_buff_offset = 0;
 
   double rebirth_x2_cost = 0, rebirth_with_gold_cost = 0;
   double rebirth_min_lv = 0, rebirth_max_lv = 0;
@@ -29,8 +36,16 @@ struct formula_values {
 
   /// These names count the items from 1: `item1_cost` is the price of item 0.
   double item1_cost = 0, item2_cost = 0;
-  util::linear_growth item3_cost, item4_cost, item_bag_cost, item_cloak_cost, item_hat_cost;
-  util::linear_growth item3_buff, item4_buff, item_bag_buff, item_cloak_buff, item_hat_buff;
+  double item3_cost_start = 0, item3_cost_offset = 0;
+  double item4_cost_start = 0, item4_cost_offset = 0;
+  double item_bag_cost_start = 0, item_bag_cost_offset = 0;
+  double item_cloak_cost_start = 0, item_cloak_cost_offset = 0;
+  double item_hat_cost_start = 0, item_hat_cost_offset = 0;
+  double item3_buff_start = 0, item3_buff_offset = 0;
+  double item4_buff_start = 0, item4_buff_offset = 0;
+  double item_bag_buff_start = 0, item_bag_buff_offset = 0;
+  double item_cloak_buff_start = 0, item_cloak_buff_offset = 0;
+  double item_hat_buff_start = 0, item_hat_buff_offset = 0;
 
   double skill_power_up2_cost = 0, skill_power_up2_random_min = 0, skill_power_up2_random_max = 0;
 

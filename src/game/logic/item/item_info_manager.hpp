@@ -47,7 +47,10 @@ class item_info {
 };
 
 /// The player's items, which outlast a resurrection.
-class item_info_manager : public util::record_book<item_info>, public singleton<item_info_manager> {
+class item_info_manager : public util::record_book<item_info>,
+                          public util::cost_cache,
+                          public util::buff_cache,
+                          public singleton<item_info_manager> {
  public:
   void add_level(int index);
   void use_item(int index);
@@ -64,15 +67,9 @@ class item_info_manager : public util::record_book<item_info>, public singleton<
 
   nlohmann::json save() const override;
 
-  util::value_cache& cost_cache() { return cost_cache_; }
-  util::value_cache& buff_cache() { return buff_cache_; }
-
  private:
   friend singleton;
   item_info_manager() = default;
-
-  util::value_cache cost_cache_;
-  util::value_cache buff_cache_;
 };
 
 }  // namespace qm::logic::item

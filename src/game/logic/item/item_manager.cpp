@@ -30,11 +30,15 @@ struct upgrade_terms {
 std::optional<upgrade_terms> terms_of(int index) {
   const auto& f = formula::values();
   switch (index) {
-    case TYPE_3: return {{f.item3_cost, f.item3_buff}};
-    case TYPE_4: return {{f.item4_cost, f.item4_buff}};
-    case TYPE_BAG: return {{f.item_bag_cost, f.item_bag_buff}};
-    case TYPE_CLOAK: return {{f.item_cloak_cost, f.item_cloak_buff}};
-    case TYPE_HAT: return {{f.item_hat_cost, f.item_hat_buff}};
+    case TYPE_3: return {{{f.item3_cost_start, f.item3_cost_offset}, {f.item3_buff_start, f.item3_buff_offset}}};
+    case TYPE_4: return {{{f.item4_cost_start, f.item4_cost_offset}, {f.item4_buff_start, f.item4_buff_offset}}};
+    case TYPE_BAG:
+      return {{{f.item_bag_cost_start, f.item_bag_cost_offset}, {f.item_bag_buff_start, f.item_bag_buff_offset}}};
+    case TYPE_CLOAK:
+      return {
+          {{f.item_cloak_cost_start, f.item_cloak_cost_offset}, {f.item_cloak_buff_start, f.item_cloak_buff_offset}}};
+    case TYPE_HAT:
+      return {{{f.item_hat_cost_start, f.item_hat_cost_offset}, {f.item_hat_buff_start, f.item_hat_buff_offset}}};
     default: return {};
   }
 }
@@ -83,7 +87,8 @@ double item_manager::calc_cost(int index, int level) const {
   if (index == TYPE_2) return formula::values().item2_cost;
   const auto terms = terms_of(index);
   if (!terms) return util::NO_VALUE;
-  return items().cost_cache().get_or_compute(index, level, [&] { return terms->cost.rounded_at(level); });
+  if (!items().is_cost_exist(index, level)) items().set_cost(index, level, terms->cost.rounded_at(level));
+  return items().get_cost(index, level);
 }
 
 double item_manager::calc_buff(int index, int level) const {
@@ -92,7 +97,8 @@ double item_manager::calc_buff(int index, int level) const {
   if (index == TYPE_1) return DPS_BOOST_FACTOR;
   const auto terms = terms_of(index);
   if (!terms) return util::NO_VALUE;
-  return items().buff_cache().get_or_compute(index, level, [&] { return terms->effect.rounded_at(level); });
+  if (!items().is_buff_exist(index, level)) items().set_buff(index, level, terms->effect.rounded_at(level));
+  return items().get_buff(index, level);
 }
 
 int item_manager::max_level(int index) const {

@@ -53,7 +53,7 @@ bool levelup_info_manager::check_hire_default() { return get_lv(HERO_INDEX) < 1 
 
 bool levelup_info_manager::take_dragon_heart(int index) {
   if (has_dragon_heart(index)) return false;
-  damage_cache_.remove(index);
+  remove_damage(index);
   record(index).take_dragon_heart();
   data::save_data::getInstance().save();
   levelup_manager::getInstance().dispatch_refresh();
@@ -89,7 +89,8 @@ int levelup_info_manager::get_total_gold_add_value() const {
 
 void levelup_info_manager::reset() {
   records().clear();
-  cost_cache_.clear();
+  price_chains_.clear();
+  clear_costs();
   damage_cache_.clear();
   check_hire_default();
   levelup_manager::getInstance().reset();

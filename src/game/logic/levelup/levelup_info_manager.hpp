@@ -41,7 +41,9 @@ class levelup_info {
 };
 
 /// The player's company: who is hired, at which level, and what they add up to.
-class levelup_info_manager : public util::record_book<levelup_info>, public singleton<levelup_info_manager> {
+class levelup_info_manager : public util::record_book<levelup_info>,
+                             public util::cost_cache,
+                             public singleton<levelup_info_manager> {
  public:
   /// False for a count below 1.
   bool add_level(int index, int count);
@@ -66,8 +68,13 @@ class levelup_info_manager : public util::record_book<levelup_info>, public sing
   bool load(util::json_reader saved) override;
 
   /// A mercenary's prices from level 1 up, as far as they have been asked for and without milestone surcharges.
-  std::vector<double>& cost_cache(int index) { return cost_cache_[index]; }
-  util::value_cache& damage_cache() { return damage_cache_; }
+  std::vector<double>& price_chain(int index) { return price_chains_[index]; }
+
+  /// The cached damages include milestones and dragon heart.
+  bool is_damage_exist(int index, int level) const { return damage_cache_.is_exist_dic_value(index, level); }
+  double get_damage(int index, int level) const { return damage_cache_.get_dic_value(index, level); }
+  void set_damage(int index, int level, double damage) { damage_cache_.set_dic_value(index, level, damage); }
+  bool remove_damage(int index) { return damage_cache_.remove(index); }
 
  private:
   friend singleton;
@@ -75,7 +82,7 @@ class levelup_info_manager : public util::record_book<levelup_info>, public sing
 
   double total_damage(int buff_type) const;
 
-  std::map<int, std::vector<double>> cost_cache_;
+  std::map<int, std::vector<double>> price_chains_;
   util::value_cache damage_cache_;
 };
 

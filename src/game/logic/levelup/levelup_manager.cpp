@@ -48,11 +48,19 @@ double price_factor(int index) {
 }
 
 double chain_price(int index, int level) {
-  std::vector<double>& chain = company().cost_cache(index);
+  std::vector<double>& chain = company().price_chain(index);
   if (chain.empty()) chain.push_back(hire_price(index));
   const double factor = price_factor(index);
   while (std::ssize(chain) < level) chain.push_back(round_half_up(chain.back() * factor));
   return chain[std::max(level, 1) - 1];
+}
+
+/// A level that unlocks a milestone costs extra.
+double level_price(int index, int level) {
+  const double price = chain_price(index, level);
+  const data::levelup_data* row = row_of(index);
+  if (!row || !row->get_passive_buff_data_using_level(level)) return price;
+  return round_half_up(price * formula::values().hero_cost_offset_when_passive_levelup);
 }
 
 double base_touch_damage(int level) {
@@ -101,8 +109,9 @@ buy_result levelup_manager::buy_level(int index, int count) {
   if (count < 1) return BUY_FAIL_STRANGE_VALUE;
   if (!row_of(index)) return BUY_FAIL_NOT_EXIST;
   if (count > MAX_LEVEL - current) return BUY_FAIL_MAX;
-  if (!player.sub_cost(PAY_TYPE_GOLD, calc_cost_total(index, current + 1, current + count)))
+  if (!player.sub_cost(PAY_TYPE_GOLD, calc_cost_total(index, current + 1, current + count))) {
     return BUY_FAIL_COST_SHORTAGE;
+  }
 
   company().add_level(index, count);
   dispatch_refresh();
@@ -116,10 +125,8 @@ buy_result levelup_manager::buy_level(int index, int count) {
 
 double levelup_manager::calc_cost(int level, int index) const {
   if (level > MAX_LEVEL) return util::NO_VALUE;
-  const double price = chain_price(index, level);
-  const data::levelup_data* row = row_of(index);
-  if (!row || !row->get_passive_buff_data_using_level(level)) return price;
-  return round_half_up(price * formula::values().hero_cost_offset_when_passive_levelup);
+  if (!company().is_cost_exist(index, level)) company().set_cost(index, level, level_price(index, level));
+  return company().get_cost(index, level);
 }
 
 double levelup_manager::calc_cost_total(int index, int from, int to) const {
@@ -130,13 +137,12 @@ double levelup_manager::calc_cost_total(int index, int from, int to) const {
 
 double levelup_manager::calc_damage(int buff_type, int level, int index, bool recompute) const {
   if (level > MAX_LEVEL) return util::NO_VALUE;
-  util::value_cache& cache = company().damage_cache();
-  if (!recompute && cache.is_exist_dic_value(index, level)) return cache.get_dic_value(index, level);
+  if (!recompute && company().is_damage_exist(index, level)) return company().get_damage(index, level);
 
   double damage = buff_type == BUFF_TYPE_TOUCH_DAMAGE ? base_touch_damage(level) : base_dps(level, index);
   if (const double factor = bonus_at(index, level).damage_factor; factor > 0) damage *= factor;
   damage *= heart_factor(index);
-  cache.set_dic_value(index, level, damage);
+  company().set_damage(index, level, damage);
   return damage;
 }
 
@@ -158,8 +164,8 @@ void levelup_manager::set_last_item_index(int position) {
 
 texture levelup_manager::get_buff_texture(int buff_type) const {
   switch (buff_type) {
-    case BUFF_TYPE_TOUCH_DAMAGE: return ingame_texture("stat/hand");
-    case BUFF_TYPE_DPS: return ingame_texture("stat/dps");
+    case BUFF_TYPE_TOUCH_DAMAGE: return ingame_texture(embed_image_ingame_name::icon_hand);
+    case BUFF_TYPE_DPS: return ingame_texture(embed_image_ingame_name::icon_dps);
     default: return {};
   }
 }

@@ -7,6 +7,7 @@
 #include "game/logic/item/item_info_manager.hpp"
 #include "game/logic/levelup/levelup_info_manager.hpp"
 #include "game/logic/stage_data/stage_data_manager.hpp"
+#include "game/logic/util/growth.hpp"
 
 namespace qm::logic::stage_data::battle_rules {
 

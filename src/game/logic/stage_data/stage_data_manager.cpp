@@ -10,6 +10,7 @@
 #include "game/logic/stage_data/data/local_data.hpp"
 #include "game/logic/stage_data/data/save_data.hpp"
 #include "game/logic/user/user_data.hpp"
+#include "game/logic/util/growth.hpp"
 
 namespace qm::logic::stage_data {
 

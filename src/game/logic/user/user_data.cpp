@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "game/logic/achievement/achievement_manager.hpp"
 #include "game/logic/buff/buff_info_manager.hpp"
@@ -13,6 +12,7 @@
 #include "game/logic/skill/data/local_data.hpp"
 #include "game/logic/skill/skill_info_manager.hpp"
 #include "game/logic/user/save_data.hpp"
+#include "game/logic/util/split.hpp"
 
 namespace qm::logic::user {
 
@@ -223,8 +223,7 @@ void user_data::reserve_purchase(std::string_view product_id) { (reserved_purcha
 
 bool user_data::earn_reserved_purchases() {
   if (reserved_purchase_items_.empty() || reserved_purchase_items_ == "empty") return false;
-  std::istringstream reserved(std::exchange(reserved_purchase_items_, {}));
-  for (std::string product_id; std::getline(reserved, product_id, '|');) {
+  for (const std::string& product_id : util::split(std::exchange(reserved_purchase_items_, {}), '|')) {
     shop::shop_manager::getInstance().buy_cash_item_complete(product_id);
   }
   return true;

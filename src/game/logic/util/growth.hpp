@@ -44,17 +44,37 @@ class value_cache {
 
   void set_dic_value(int index, int level, double value) { values_[index][level] = value; }
 
-  template <class Compute>
-  double get_or_compute(int index, int level, Compute compute) {
-    if (!is_exist_dic_value(index, level)) set_dic_value(index, level, compute());
-    return get_dic_value(index, level);
-  }
-
-  void remove(int index) { values_.erase(index); }
+  /// False when the index had no values.
+  bool remove(int index) { return values_.erase(index) > 0; }
   void clear() { values_.clear(); }
 
  private:
   std::map<int, std::map<int, double>> values_;
+};
+
+/// The prices of a growth system's levels, as far as they have been asked for.
+class cost_cache {
+ public:
+  bool is_cost_exist(int index, int level) const { return costs_.is_exist_dic_value(index, level); }
+  double get_cost(int index, int level) const { return costs_.get_dic_value(index, level); }
+  void set_cost(int index, int level, double cost) { costs_.set_dic_value(index, level, cost); }
+
+ protected:
+  void clear_costs() { costs_.clear(); }
+
+ private:
+  value_cache costs_;
+};
+
+/// The same for what the levels of a buff or an item give.
+class buff_cache {
+ public:
+  bool is_buff_exist(int index, int level) const { return buffs_.is_exist_dic_value(index, level); }
+  double get_buff(int index, int level) const { return buffs_.get_dic_value(index, level); }
+  void set_buff(int index, int level, double buff) { buffs_.set_dic_value(index, level, buff); }
+
+ private:
+  value_cache buffs_;
 };
 
 }  // namespace qm::logic::util

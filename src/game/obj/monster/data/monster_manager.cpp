@@ -3,6 +3,7 @@
 #include "game/logic/config_data/local_data.hpp"
 #include "game/logic/formula/local_data.hpp"
 #include "game/logic/stage_data/battle_rules.hpp"
+#include "game/logic/util/growth.hpp"
 #include "game/obj/monster/data/monster_enum.hpp"
 
 namespace qm::obj::monster::data {
