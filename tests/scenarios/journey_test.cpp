@@ -131,8 +131,8 @@ TEST_F(journey, no_long_press_drag_or_absence_strands_the_player_under_the_mask)
   EXPECT_THAT(drive::open_popups(), IsEmpty());
 
   follow_the_guide(STEP_HERO2_LEVELUP2);
-  play("away 60\nuntil popup 8\nwait 2\ntap-text Confirm\nwait 1");
-  EXPECT_THAT(drive::open_popups(), IsEmpty());
+  play("away 60\nuntil popup 8\nwait 2\ntap-text Confirm\ntap-text SHOP\nwait 1");
+  EXPECT_THAT(drive::open_popups(), IsEmpty()) << "the mask holds while the notice closes";
   host.drag(hand(), {hand().x, 100}, 0.5);
   follow_the_guide();
   EXPECT_EQ(state()["levels"], nlohmann::json({2, 1}));

@@ -7,15 +7,15 @@
 
 namespace qm {
 
-bool tutorial_manager::start(tutorial_enum::type type) {
+bool tutorial_manager::start(tutorial_enum::type type, std::any info) {
   if (type != tutorial_enum::TYPE_INTRO || is_playing()) return false;
 
   gpu_mask_ = std::make_shared<gpu_mask>();
   tutorial_ = std::make_shared<tutorial>(gpu_mask_);
+  current_type_ = type;
+  tutorial_->init_type(type, std::move(info));
   layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL_MASK, gpu_mask_);
   layer_manager::getInstance().add_obj(layer_enum::LAYER_TUTORIAL, tutorial_);
-  current_type_ = type;
-  tutorial_->init_type(type);
   return show(0);
 }
 
@@ -23,6 +23,7 @@ bool tutorial_manager::show(int step, const tutorial_target_rect& target) {
   if (!is_playing()) return false;
   delayed_step_.cancel();
   current_step_ = step;
+  gpu_mask_->show();
   tutorial_->show(step, target);
   return true;
 }

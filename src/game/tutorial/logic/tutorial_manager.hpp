@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "engine/display/display_object.hpp"
 #include "engine/runtime/singleton.hpp"
 #include "game/tutorial/logic/tutorial_enum.hpp"
@@ -17,7 +19,7 @@ class tutorial_manager : public event_dispatcher, public singleton<tutorial_mana
   static constexpr event<tutorial_enum::state_change> EVENT_CHANGE_TUTORIAL_STATE{"event_change_tuto_state"};
 
   /// False while one runs, and for a type without a script.
-  bool start(tutorial_enum::type type);
+  bool start(tutorial_enum::type type, std::any info = {});
   /// These three are false while none runs.
   bool show(int step, const tutorial_target_rect& target = {});
   bool next_step(double delay_ms = 0, const tutorial_target_rect& target = {});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "game/tutorial/logic/tutorial_enum.hpp"
 
 namespace qm {
@@ -15,6 +17,8 @@ class type_abstract {
   virtual bool set_step(int step, const tutorial_target_rect& target) = 0;
   bool is_playing(int step) const { return step < step_end_; }
   tutorial_enum::type type() const { return type_; }
+  /// Whatever the one who starts the tutorial has to tell its script.
+  void set_info(std::any info) { info_ = std::move(info); }
 
  protected:
   type_abstract(tutorial_enum::type type, tutorial& display, int step_end)
@@ -24,6 +28,7 @@ class type_abstract {
   void set_enable_touch_event(double to_alpha = 0.01, std::optional<double> from_alpha = {}, double duration = 1);
 
   tutorial& display_;
+  std::any info_;
 
  private:
   tutorial_enum::type type_;

@@ -1,5 +1,7 @@
 #include "game/tutorial/ui/gpu_mask.hpp"
 
+#include <cmath>
+
 #include "engine/motion/tween.hpp"
 #include "game/logic/enums.hpp"
 #include "game/ui/popup/gpu/popup_manager.hpp"
@@ -8,14 +10,15 @@
 namespace qm {
 
 gpu_mask::gpu_mask() {
-  for (auto& panel : panels_)
-    panel = ui::init_rect(*this, {0, 0, enums::WIDTH(), enums::HEIGHT()}, 0, mask_shade{}.to_alpha);
+  const rect screen{0, 0, enums::WIDTH(), enums::HEIGHT()};
+  for (auto& panel : panels_) panel = ui::init_rect(*this, screen, 0, mask_shade{}.to_alpha);
   touches_ = on_touch([this](touch_event touches) {
     if (ui::is_touch_began(touches)) dispatch(EVENT_TOUCH);
   });
 }
 
-void gpu_mask::set_info(const rect& hole, const mask_shade& shade) {
+void gpu_mask::set_info(const rect& wanted, const mask_shade& shade) {
+  const rect hole{std::trunc(wanted.x), std::trunc(wanted.y), std::trunc(wanted.width), std::trunc(wanted.height)};
   const double width = enums::WIDTH(), height = enums::HEIGHT();
   const std::array<rect, 4> areas{{{0, 0, width, hole.y},
                                    {0, hole.y, hole.x, hole.height},
@@ -34,7 +37,11 @@ void gpu_mask::set_info(const rect& hole, const mask_shade& shade) {
 }
 
 display_object* gpu_mask::hit_test(point local) {
-  return ui::popup::gpu::popup_manager::getInstance().live_ids().empty() ? sprite::hit_test(local) : nullptr;
+  const auto& popups = ui::popup::gpu::popup_manager::getInstance();
+  for (const popup_enums id : popups.live_ids()) {
+    if (popups.is_show(id)) return nullptr;
+  }
+  return sprite::hit_test(local);
 }
 
 void gpu_mask::reset() {

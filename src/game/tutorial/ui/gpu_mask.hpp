@@ -22,12 +22,15 @@ class gpu_mask : public sprite {
 
   gpu_mask();
 
-  /// Without a hole the whole screen is covered.
-  void set_info(const rect& hole = {}, const mask_shade& shade = {});
+  /// The hole is cut to whole units. Without one the whole screen is covered.
+  void set_info(const rect& wanted = {}, const mask_shade& shade = {});
   /// Lets every touch through.
   void reset();
+  void show() { visible = true; }
+  void hide() { visible = false; }
 
-  /// Stands aside while a popup is open below it, which could not be closed otherwise.
+  /// Stands aside while a popup is open below it, which could not be closed otherwise. Not while it closes, when its
+  /// backdrop already lets touches through.
   display_object* hit_test(point local) override;
 
  private:
