@@ -4,7 +4,6 @@
 #include "game/logic/enums.hpp"
 #include "game/logic/levelup/levelup_info_manager.hpp"
 #include "game/logic/stage_data/stage_data_manager.hpp"
-#include "game/settings.hpp"
 
 namespace qm::logic::leaderboard {
 
@@ -18,11 +17,11 @@ std::string board_id(const char* portal, const char* android, const char* ios) {
 }  // namespace
 
 std::string leaderboard_enum::ID_STAGE_LV() {
-  return board_id(ID_STAGE_LV_KONGREGATE, settings::LEADERBOARD_STAGE_ANDROID, settings::LEADERBOARD_STAGE_IOS);
+  return board_id(ID_STAGE_LV_KONGREGATE, ID_STAGE_LV_ANDROID, ID_STAGE_LV_IOS);
 }
 
 std::string leaderboard_enum::ID_HERO_LV() {
-  return board_id(ID_HERO_LV_KONGREGATE, settings::LEADERBOARD_HERO_ANDROID, settings::LEADERBOARD_HERO_IOS);
+  return board_id(ID_HERO_LV_KONGREGATE, ID_HERO_LV_ANDROID, ID_HERO_LV_IOS);
 }
 
 bool leaderboard_manager::record_stage_level() {

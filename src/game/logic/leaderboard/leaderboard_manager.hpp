@@ -4,11 +4,16 @@
 
 #include "engine/runtime/event.hpp"
 #include "engine/runtime/singleton.hpp"
+#include "game/settings.hpp"
 
 namespace qm::logic::leaderboard {
 
 /// The ids of the boards on the running platform.
 namespace leaderboard_enum {
+inline constexpr const char* ID_STAGE_LV_IOS = settings::LEADERBOARD_STAGE_IOS;
+inline constexpr const char* ID_HERO_LV_IOS = settings::LEADERBOARD_HERO_IOS;
+inline constexpr const char* ID_STAGE_LV_ANDROID = settings::LEADERBOARD_STAGE_ANDROID;
+inline constexpr const char* ID_HERO_LV_ANDROID = settings::LEADERBOARD_HERO_ANDROID;
 inline constexpr const char* ID_STAGE_LV_KONGREGATE = "Stage Lv";
 inline constexpr const char* ID_HERO_LV_KONGREGATE = "Hero Lv";
 

@@ -20,21 +20,30 @@ void loading_gauge::start() {
 
   const auto on_level = [this](int reported) {
     if (reported >= LEVEL_FILE_VERSION_REQ && reported <= LEVEL_LOAD_DATA) level_ = static_cast<level>(reported);
+    step();
   };
-  const auto on_percent = [this](int percent) { percent_ = std::clamp(percent, 0, 100); };
+  const auto on_percent = [this](int percent) {
+    percent_ = std::clamp(percent, 0, 100);
+    step();
+  };
   const auto on_progress = [on_percent](load_progress progress) {
     if (progress.bytes_total > 0) on_percent(static_cast<int>(100.0 * progress.bytes_loaded / progress.bytes_total));
   };
   auto& game = logic::game::game_manager::getInstance();
-  listening_ = {display_tree::getInstance().on_frame([this] { step(); }),
-                game.on(game_enum::EVENT_SET_LOADING_LEVEL, on_level),
-                game.on(game_enum::EVENT_SET_LOADING_PERCENT, on_percent),
-                file_loader::getInstance().on(file_loader::EVENT_PROGRESS, on_progress)};
+  listening_ = {
+      display_tree::getInstance().on_frame([this] { step(); }), game.on(game_enum::EVENT_REFRESH, [this] { step(); }),
+      game.on(game_enum::EVENT_SET_LOADING_LEVEL, on_level), game.on(game_enum::EVENT_SET_LOADING_PERCENT, on_percent),
+      file_loader::getInstance().on(file_loader::EVENT_PROGRESS, on_progress)};
 }
 
 void loading_gauge::complete() {
   listening_.clear();
   set_loading_count(100);
+}
+
+void loading_gauge::hide() {
+  listening_.clear();
+  visible = false;
 }
 
 void loading_gauge::step() {

@@ -26,6 +26,7 @@ class loading_gauge : public sprite {
 
   void start();
   void complete();
+  void hide();
 
   int loading_count() const { return loading_count_; }
   /// What the loaders last reported.

@@ -1,6 +1,6 @@
 #include "game/stages/test/stage_test.hpp"
 
-#include "engine/motion/tween.hpp"
+#include "game/common_lib/file_loader/file_loader.hpp"
 #include "game/logic/enums.hpp"
 #include "game/sound/sound_manager.hpp"
 #include "game/stages/test/test_controller.hpp"
@@ -11,10 +11,12 @@ namespace qm::stages {
 void stage_test::init() {
   set_scale(1);
   ui::set_origin_scale3(*this);
-  load_picture(enums::cached_image("full_img/game/1.jpg"), [this](const texture& background) {
-    build(background);
-    present();
-  });
+  loading_ = file_loader::getInstance().load_texture(enums::cached_image("full_img/game/1.jpg"),
+                                                     [this](const texture& background) {
+                                                       build(background);
+                                                       complete_load();
+                                                       show();
+                                                     });
 }
 
 void stage_test::build(const texture& background) {
@@ -26,14 +28,22 @@ void stage_test::build(const texture& background) {
                 controller->on(test_controller::EVENT_ANI_RIGHT_HIT, [this] { hit(false); }),
                 controller->on(test_controller::EVENT_DEAD_MONSTER, [this] { kill(); }),
                 controller->on(test_controller::EVENT_SELECT_MONSTER, [this](int index) { make_monster(index); })};
+}
+
+void stage_test::show() {
+  if (check_loading()) return;
   make_monster(0);
+  visible = true;
 }
 
 void stage_test::hide() {
+  loading_.cancel();
   listening_.clear();
   release_monster();
   effects_.reset();
-  picture_stage::hide();
+  remove_children();
+  reset_load();
+  visible = false;
 }
 
 void stage_test::make_monster(int index) {
@@ -57,7 +67,7 @@ void stage_test::appear() { monster_ ? monster_->appear() : make_monster(monster
 
 void stage_test::hit(bool on_left) {
   if (!monster_) return;
-  monster_->ani_hit(on_left);
+  on_left ? monster_->ani_left_hit() : monster_->ani_right_hit();
   sound_manager::getInstance().play_effect(sound_enum::SOUND_HIT_NORMAL);
   effects_->make(game::effect_enum::TYPE_TOUCH_ATTACK, monster_->center());
 }
@@ -70,7 +80,7 @@ void stage_test::kill() {
 
 void stage_test::fade_out_monster() {
   effects_->make(game::effect_enum::TYPE_DEAD, monster_->center());
-  monster_->play(tween(0.5).to(monster_->alpha, 0).then([this] { release_monster(); }));
+  monster_->hide_effect([this] { release_monster(); });
 }
 
 }  // namespace qm::stages

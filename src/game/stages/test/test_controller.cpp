@@ -29,13 +29,13 @@ class monster_row : public ui::list_item {
   }
 
   void refresh() override {
-    if (controller_.list().is_strong_auto_move()) return;
+    if (controller_.is_strong_auto_move()) return;
     ui::write(*name_, monster_table::getInstance().get_data_using_index(record())->name());
   }
 
  private:
   void select() {
-    if (controller_.list().enable_click_list()) controller_.select_monster(record());
+    if (controller_.enable_click_list()) controller_.select_monster(record());
   }
 
   test_controller& controller_;

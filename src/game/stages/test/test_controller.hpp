@@ -17,7 +17,8 @@ class test_controller : public sprite {
   test_controller();
 
   void select_monster(int index) { dispatch(EVENT_SELECT_MONSTER, index); }
-  const ui::list_obj& list() const { return *list_; }
+  bool is_strong_auto_move() const { return list_->is_strong_auto_move(); }
+  bool enable_click_list() const { return list_->enable_click_list(); }
 
  private:
   void init_list();
