@@ -40,6 +40,11 @@ struct common_popup_data {
   std::string str_title;
   std::string desc;
   std::vector<common_popup_btn_data> btn_data_vec;
+
+  /// Null past the last button.
+  const common_popup_btn_data* get_btn_data(std::size_t i) const {
+    return i < btn_data_vec.size() ? &btn_data_vec[i] : nullptr;
+  }
 };
 
 struct confirm_popup_arg {
@@ -49,7 +54,7 @@ struct confirm_popup_arg {
 };
 
 struct mercenary_arg {
-  int index = 0;
+  int index = -1;
 };
 
 struct gold_arg {
@@ -63,12 +68,12 @@ struct pay_value_arg {
 
 struct ad_reward_arg {
   double reward = 0;
-  int ad_type = 0;
+  int ad_type = -1;
 };
 
 struct more_games_arg {
-  bool is_show_close_btn = false;
-  int ad_type = 0;
+  bool is_show_close_btn = true;
+  int ad_type = -1;
 };
 
 using popup_arg = std::variant<std::monostate, common_popup_data, confirm_popup_arg, mercenary_arg, gold_arg,

@@ -6,6 +6,7 @@
 #include "game/logic/game/save_data.hpp"
 #include "game/logic/lang/lang_manager.hpp"
 #include "game/logic/rebirth/rebirth_manager.hpp"
+#include "game/ui/common/wall.hpp"
 #include "game/ui/util/gpu/util.hpp"
 
 namespace qm::stages {
@@ -21,11 +22,13 @@ void stage_story::init() {
 
 void stage_story::build(const texture& picture) {
   ui::init_rect(*this, {0, 0, enums::WIDTH(), enums::HEIGHT()}, 0, 0.01);
+  ui::init_wall(*this);
 
   // Without its picture the story is told on a blank sheet.
   constexpr rect SHEET{0, 0, 960, 540};
   const auto page = add_centered(picture ? picture : texture().framed({}, SHEET.width, SHEET.height));
   if (!picture) ui::init_rect(*page, SHEET, ui::WHITE, 1);
+  ui::init_picture_frame(*page, page->local_bounds());
 
   for (const caption& each : captions_) {
     ui::init_text(*page, {.box = each.box,

@@ -43,7 +43,8 @@ void popup::clear() {
   remove_children();
 }
 
-void popup::set_mc_rect(ptr<display_object> content, bool use_btn, point offset) {
+bool popup::set_mc_rect(ptr<display_object> content, bool use_btn, point offset) {
+  if (!content) return false;
   const point jut = use_btn ? point{38, 29} : point{};
   const double width = content->width() + offset.x - jut.x, height = content->height() + offset.y - jut.y;
   const point middle = center_on_screen(*this, width, height);
@@ -51,6 +52,7 @@ void popup::set_mc_rect(ptr<display_object> content, bool use_btn, point offset)
   mc_ = std::move(content);
   mc_->set_position(middle.x, middle.y);
   add_child(mc_);
+  return true;
 }
 
 void popup::finish_hide(bool need_change_touch_state) {

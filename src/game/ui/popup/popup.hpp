@@ -33,7 +33,8 @@ class popup : public sprite, public Ipopup {
 
  protected:
   /// Takes `content` for its own and centres it. With `use_btn`, a close button that juts out is not measured.
-  void set_mc_rect(ptr<display_object> content, bool use_btn, point offset = {});
+  /// False for null.
+  bool set_mc_rect(ptr<display_object> content, bool use_btn, point offset = {});
 
   ptr<display_object> mc_;
   bool did_click_ = false;

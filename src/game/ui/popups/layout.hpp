@@ -24,9 +24,12 @@ std::string distance_text(std::string pattern, int distance);
 /// Places on the "bg" of the atlas that the small popups share.
 namespace small_panel {
 
-inline constexpr double WIDTH = 491;
-inline constexpr rect TITLE_BOX{36, 28, 419, 52};
+inline constexpr double WIDTH = 491, HEIGHT = 310;
 inline constexpr point ONLY_BUTTON{160.5, 225}, LEFT_BUTTON{70.5, 225}, RIGHT_BUTTON{250.5, 225};
+
+/// A band of text from margin to margin.
+constexpr rect text_box(double top, double height) { return {36, top, WIDTH - 2 * 36, height}; }
+inline constexpr rect TITLE_BOX = text_box(28, 52);
 
 /// The dark plate that sets off an amount.
 void init_well(sprite& parent, const ptr<texture_atlas>& atlas, double middle_y);

@@ -1,20 +1,20 @@
 #include "game/ui/popup/gpu/popup.hpp"
 
-#include <cmath>
-
 #include "engine/runtime/timers.hpp"
 #include "game/common_lib/file_loader/file_loader.hpp"
 #include "game/common_lib/layer/layer_manager.hpp"
 #include "game/loading/loading_manager.hpp"
-#include "game/logic/enums.hpp"
 #include "game/logic/util/util.hpp"
 #include "game/sound/sound_manager.hpp"
+#include "game/ui/common/wall.hpp"
 #include "game/ui/popup/backdrop.hpp"
 #include "game/ui/tween/tween_alpha.hpp"
 #include "game/ui/tween/tween_pop.hpp"
 #include "game/ui/util/util.hpp"
 
 namespace qm::ui::popup::gpu {
+
+constexpr double DIM_DURATION = 0.3;
 
 popup::popup(const popup_style& style) : style_(style) {
   visible = false;
@@ -34,11 +34,7 @@ bool popup::hide(bool use_tween) {
   if (!visible || tween_state() == tween_enum::STATE_PLAYING_HIDE) return false;
   set_dark_alpha(0, false);
   remove_click_event();
-  if (use_tween && util_tween_) {
-    util_tween_->start_hide([this] { onHide(); });
-  } else {
-    onHide();
-  }
+  if (!use_tween || !hide_tween()) onHide();
   return true;
 }
 
@@ -62,12 +58,15 @@ void popup::on_added_to_display() {
 void popup::init() { make_atlas(atlas_paths::packaged("common_popup")); }
 
 void popup::make_atlas(const atlas_paths& paths) {
-  const auto on_loaded = [this](ptr<texture_atlas> atlas) {
-    atlas_ = std::move(atlas);
-    build();
-  };
-  next_step_ =
-      texture_atlas_loader::getInstance().load(paths, on_loaded, [this](const auto& url) { on_load_failure(url); });
+  next_step_ = texture_atlas_loader::getInstance().load(
+      paths, [this](ptr<texture_atlas> atlas) { onLoadedAtlas(std::move(atlas)); },
+      [this](const auto& url) { on_load_failure(url); });
+}
+
+void popup::onLoadedAtlas(ptr<texture_atlas> atlas) {
+  atlas_ = std::move(atlas);
+  if (!img_bg_) init_bg(atlas_->get_texture("bg"));
+  build();
 }
 
 void popup::load_bg(const std::string& url, std::optional<atlas_paths> then_atlas) {
@@ -93,16 +92,26 @@ void popup::init_bg(const texture& picture) {
 
 void popup::build() {
   init_contents();
-  refresh_pos();
+  complete_init();
+}
+
+void popup::complete_init() {
+  place_panel();
+  if (style_.has_wall) init_wall(*group_)->set_position(-group_->x, -group_->y);
   init_tween();
   phase_ = phase::built;
   loading_manager::getInstance().hide_circle();
   next_step_ = delay(0, [this] { show(); });
 }
 
-void popup::refresh_pos() {
-  const point middle = center_on_screen(*this, group_width_, group_height_);
-  group_->set_position(style_.docks_left ? 0 : middle.x, middle.y);
+void popup::place_panel() {
+  refresh_pos();
+  if (style_.docks_left) group_->x = 0;
+}
+
+void popup::refresh_pos(point offset) {
+  const point middle = center_on_screen(*this, group_width_ + offset.x, group_height_ + offset.y);
+  group_->set_position(middle.x, middle.y);
 }
 
 void popup::init_tween() {
@@ -119,7 +128,17 @@ void popup::open() {
   did_click_ = false;
   set_dark_alpha(style_.bg_alpha, true);
   if (img_dark_ && style_.closes_on_outside_tap) add_click_event();
+  show_tween();
+}
+
+bool popup::show_tween() {
   if (util_tween_) util_tween_->start_show([this] { onShow(); });
+  return util_tween_ != nullptr;
+}
+
+bool popup::hide_tween() {
+  if (util_tween_) util_tween_->start_hide([this] { onHide(); });
+  return util_tween_ != nullptr;
 }
 
 void popup::onHide() {
@@ -134,7 +153,7 @@ void popup::set_dark_alpha(double target, bool takes_touches) {
   if (style_.opening == transition::none) {
     img_dark_->alpha = target;
   } else {
-    img_dark_->play(tween(0.3).to(img_dark_->alpha, target));
+    img_dark_->play(tween(DIM_DURATION).to(img_dark_->alpha, target));
   }
 }
 

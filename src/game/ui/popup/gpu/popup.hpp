@@ -30,6 +30,8 @@ struct popup_style {
   bool docks_left = false;
   /// When false, a `show` while it is visible only refreshes the content, and a close goes on.
   bool restarts_on_show = true;
+  /// The panel hangs on a wall that fills the screen, and comes and goes with it.
+  bool has_wall = false;
 };
 
 inline constexpr popup_style DIALOG{};
@@ -57,7 +59,7 @@ class popup : public sprite, public Ipopup {
  protected:
   /// Asks for the pictures; by default, for the atlas that the small popups share.
   virtual void init();
-  /// Builds the panel in `group_`, beginning with `init_bg` unless `load_bg` has done that.
+  /// Builds what stands on the panel's background, in `group_`.
   virtual void init_contents() = 0;
   /// Runs at every successful `show`.
   virtual void refresh() {}
@@ -65,18 +67,20 @@ class popup : public sprite, public Ipopup {
   /// The close has ended. After this base has run, the popup is cleared and the manager has forgotten it.
   virtual void onHide();
   virtual void touch_outside() { close_after({}); }
-  /// Places the panel.
-  virtual void refresh_pos();
+  /// Places the panel; by default as its style says.
+  virtual void place_panel();
   /// Tells the player and gives up, so that the next `show` of this id starts afresh.
   virtual void on_load_failure(const std::string& url);
 
-  /// Loads `atlas_`, and then builds.
+  /// Loads `atlas_`, and then builds. Its "bg" is the panel's background, unless there is one already.
   void make_atlas(const atlas_paths& paths);
   /// Loads the panel's background, and then builds or, when given one, goes on to an atlas.
   void load_bg(const std::string& url, std::optional<atlas_paths> then_atlas = {});
   /// The background, whose size is the panel's.
   void init_bg(const texture& picture);
   void build();
+  /// Centres the panel as if it were larger by the offset.
+  void refresh_pos(point offset = {});
 
   /// The callback of a button that closes the popup: it acts once, clicks, starts the close and then runs `action`.
   callback closing_click(callback action = {});
@@ -103,8 +107,13 @@ class popup : public sprite, public Ipopup {
   enum class phase { made, loading, built, cleared };
 
   void on_added_to_display() override;
+  void onLoadedAtlas(ptr<texture_atlas> atlas);
+  void complete_init();
   void init_tween();
   void open();
+  /// These two are false for a popup that opens and closes at once.
+  bool show_tween();
+  bool hide_tween();
   void add_click_event();
   void set_dark_alpha(double target, bool takes_touches);
 

@@ -2,20 +2,21 @@
 
 #include "game/sound/sound_manager.hpp"
 #include "game/ui/popups/common_popup/common_popup.hpp"
+#include "game/ui/popups/layout.hpp"
 #include "game/ui/tween/tween_button.hpp"
 
 namespace qm::ui::popups {
 
 void common_confirm::init_contents() {
-  init_bg(atlas_->get_texture("bg"));
-  txt_desc_ = init_caption(*group_, common_popup::DESC_ONLY_BOX, 25);
+  constexpr rect DESC_BOX =
+      small_panel::text_box(common_popup::TXT_DESC_ONLY_POS_Y, common_popup::TXT_DESC_ONLY_POS_HEIGHT);
+  txt_desc_ = init_caption(*group_, DESC_BOX, 25);
 
   const auto bounce = [this] { tween_button_manager::getInstance().add(*btn_close_); };
   btn_close_ = init_btn(*group_, atlas_, "btn_close", closing_click(bounce), {.x = 449, .y = -10});
 
-  const texture face = atlas_->get_texture("btn");
-  btn_confirm_ = init_text_btn(*group_, face, [this] { on_click_confirm(); },
-                               {.x = (group_width_ - face.width()) / 2, .y = common_popup::BUTTON_Y});
+  btn_confirm_ = init_text_btn(*group_, atlas_->get_texture("btn"), [this] { on_click_confirm(); },
+                               {.x = small_panel::ONLY_BUTTON.x, .y = small_panel::ONLY_BUTTON.y});
 }
 
 void common_confirm::refresh() {

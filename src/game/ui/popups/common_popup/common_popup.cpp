@@ -1,19 +1,16 @@
 #include "game/ui/popups/common_popup/common_popup.hpp"
 
 #include "game/logic/game/game_manager.hpp"
-#include "game/logic/lang/lang_manager.hpp"
 #include "game/ui/popup/popup_queue.hpp"
+#include "game/ui/popups/layout.hpp"
 
 namespace qm::ui::popups {
 namespace {
 
-constexpr std::size_t MAX_BUTTONS = 2;
-constexpr double BUTTON_GAP = 10;
-
-texture plain_texture(int width, int height, std::uint32_t color) {
-  bitmap plain{width, height};
+texture plain_texture(double width, double height, std::uint32_t color) {
   const auto channel = [color](int shift) { return static_cast<std::uint8_t>(color >> shift); };
-  for (int i = 0; i < width * height; ++i) {
+  bitmap plain{static_cast<int>(width), static_cast<int>(height)};
+  for (int i = 0; i < plain.width * plain.height; ++i) {
     plain.pixels.insert(plain.pixels.end(), {channel(16), channel(8), channel(0), 0xFF});
   }
   return texture::from_bitmap(plain, 1);
@@ -35,42 +32,42 @@ bool common_popup::hide(bool use_tween) {
   return true;
 }
 
-void common_popup::init_contents() {
-  init_bg(atlas_ ? atlas_->get_texture("bg") : plain_texture(491, 310, 0x432A70));
-  button_face_ = atlas_ ? atlas_->get_texture("btn") : plain_texture(170, 60, 0x379A44);
+void common_popup::on_load_failure(const std::string&) {
+  init_bg(plain_texture(small_panel::WIDTH, small_panel::HEIGHT, 0x432A70));
+  build();
+}
 
-  txt_title_ = init_caption(*group_, {36, 28, 419, 52}, 43);
+void common_popup::init_contents() {
+  button_face_ = atlas_ ? atlas_->get_texture("btn") : plain_texture(170, 60, 0x379A44);
+  txt_title_ = init_caption(*group_, small_panel::TITLE_BOX, 43);
   txt_title_->set_shadow(make_drop_shadow2());
-  txt_desc_ = init_caption(*group_, DESC_ONLY_BOX, 25);
+  txt_desc_ = init_caption(*group_, small_panel::text_box(TXT_DESC_ONLY_POS_Y, TXT_DESC_ONLY_POS_HEIGHT), 25);
   buttons_ = group_->add<sprite>();
 }
 
 void common_popup::refresh() {
+  const bool has_title = !arg_.str_title.empty();
   write(*txt_title_, arg_.str_title);
-  txt_title_->visible = !arg_.str_title.empty();
+  txt_title_->visible = has_title;
 
-  const rect& box = txt_title_->visible ? DESC_WITH_TITLE_BOX : DESC_ONLY_BOX;
-  txt_desc_->y = box.y;
-  txt_desc_->set_height(box.height);
+  txt_desc_->y = has_title ? TXT_DESC_WITH_TITLE_POS_Y : TXT_DESC_ONLY_POS_Y;
+  txt_desc_->set_height(has_title ? TXT_DESC_WITH_TITLE_POS_HEIGHT : TXT_DESC_ONLY_POS_HEIGHT);
   write(*txt_desc_, arg_.desc);
 
   refresh_buttons();
 }
 
 void common_popup::refresh_buttons() {
-  auto& answers = arg_.btn_data_vec;
-  if (answers.size() >= MAX_BUTTONS) {
-    answers.resize(MAX_BUTTONS);
-    remove_click_event();
-  }
+  const auto add_answer = [this](const common_popup_btn_data& answer, point place) {
+    init_answer(*buttons_, button_face_, place, caption_of(answer.index), closing_click(answer.callback));
+  };
+  const auto *first = arg_.get_btn_data(0), *second = arg_.get_btn_data(1);
 
   buttons_->remove_children();
-  const double pitch = button_face_.width() + BUTTON_GAP;
-  double left = (group_width_ - pitch * static_cast<double>(answers.size()) + BUTTON_GAP) / 2;
-  for (const common_popup_btn_data& answer : answers) {
-    init_text_btn(*buttons_, button_face_, closing_click(answer.callback),
-                  {.x = left, .y = BUTTON_Y, .caption = text_of(caption_of(answer.index)), .bounces = false});
-    left += pitch;
+  if (first) add_answer(*first, second ? small_panel::LEFT_BUTTON : small_panel::ONLY_BUTTON);
+  if (second) {
+    add_answer(*second, small_panel::RIGHT_BUTTON);
+    remove_click_event();
   }
 }
 
@@ -79,6 +76,9 @@ void common_popup::onHide() {
   ui::popup::popup_queue::getInstance().pop();
 }
 
-void common_popup::touch_outside() { close_after(arg_.btn_data_vec.empty() ? nullptr : arg_.btn_data_vec[0].callback); }
+void common_popup::touch_outside() {
+  const auto* only = arg_.get_btn_data(0);
+  close_after(only ? only->callback : nullptr);
+}
 
 }  // namespace qm::ui::popups

@@ -6,9 +6,8 @@
 namespace qm::ui::popups {
 
 void digit_help::init_contents() {
-  init_bg(atlas_->get_texture("bg"));
   init_title(*group_, small_panel::TITLE_BOX, text_of(lang_enum::TXT_DIGIT_HELP_TITLE));
-  init_message(*group_, {36, 80, 419, 142}, text_of(lang_enum::TXT_DIGIT_HELP_DESC), 21);
+  init_message(*group_, small_panel::text_box(80, 142), text_of(lang_enum::TXT_DIGIT_HELP_DESC), 21);
   init_answer(*group_, atlas_->get_texture("btn"), small_panel::ONLY_BUTTON, lang_enum::TXT_I_GOT_IT, closing_click());
 }
 

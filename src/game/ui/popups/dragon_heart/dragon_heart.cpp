@@ -12,13 +12,12 @@ namespace qm::ui::popups {
 namespace {
 
 constexpr rect PORTRAIT{152.5, -54, 186, 158};
-/// How much the panel makes way for the ribbon and the portrait above it.
-constexpr double HEADROOM = 50;
+/// What the ribbon and the portrait need above the panel.
+constexpr double HEADROOM = 100;
 
 }  // namespace
 
 void dragon_heart::init_contents() {
-  init_bg(atlas_->get_texture("bg"));
   init_img(*group_, art::enter_stage_bg, {.x = 25.5, .y = -146});
   group_->add<effect_shine>(PORTRAIT.center())->set_rect_info(PORTRAIT.center(), {1.5, 1.5});
   user_pic_ = group_->add<user_pic>(
@@ -28,10 +27,7 @@ void dragon_heart::init_contents() {
   init_answer(*group_, atlas_->get_texture("btn"), small_panel::ONLY_BUTTON, lang_enum::TXT_CONFIRM, closing_click());
 }
 
-void dragon_heart::refresh_pos() {
-  popup::refresh_pos();
-  group_->y += HEADROOM;
-}
+void dragon_heart::place_panel() { refresh_pos({0, -HEADROOM}); }
 
 void dragon_heart::refresh() {
   const auto* row = logic::levelup::data::local_data::getInstance().get_data_using_index(arg_.index);

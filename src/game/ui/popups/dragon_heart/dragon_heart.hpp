@@ -12,7 +12,7 @@ class dragon_heart : public popup::gpu::popup_with<mercenary_arg> {
 
  private:
   void init_contents() override;
-  void refresh_pos() override;
+  void place_panel() override;
   void refresh() override;
 
   ptr<user_pic> user_pic_;

@@ -6,7 +6,6 @@
 namespace qm::ui::popups {
 
 void earn_gold::init_contents() {
-  init_bg(atlas_->get_texture("bg"));
   init_message(*group_, {44, 32, 403, 104}, text_of(lang_enum::TXT_EARN_GOLD_DESC));
 
   small_panel::init_well(*group_, atlas_, 174);

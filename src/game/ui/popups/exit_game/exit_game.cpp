@@ -10,7 +10,6 @@ namespace qm::ui::popups {
 using logic::game::game_manager;
 
 void exit_game::init_contents() {
-  init_bg(atlas_->get_texture("bg"));
   init_message(*group_, {44, 45, 403, 170}, text_of(lang_enum::TXT_EXIT), 30);
 
   const texture face = atlas_->get_texture("btn");

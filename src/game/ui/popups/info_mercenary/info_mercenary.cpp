@@ -25,9 +25,9 @@ void info_mercenary::init_contents() {
   listening_.push_back(lang_manager::getInstance().on(lang_manager::EVENT_LOAD_COMPLETE, [this] { set_info(); }));
 }
 
-void info_mercenary::refresh_pos() {
+void info_mercenary::place_panel() {
   constexpr double LEFT = game_enum::PLAY_REGION_LEFT;
-  popup::refresh_pos();
+  refresh_pos();
   group_->x = std::trunc(((enums::WIDTH() - LEFT) / scale_x - group_width_) / 2 + LEFT);
 }
 

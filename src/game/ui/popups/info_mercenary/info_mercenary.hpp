@@ -14,7 +14,7 @@ class info_mercenary : public popup::gpu::popup_with<mercenary_arg> {
  private:
   void init() override;
   void init_contents() override;
-  void refresh_pos() override;
+  void place_panel() override;
   void refresh() override;
   /// False when there is no such mercenary.
   bool set_info();

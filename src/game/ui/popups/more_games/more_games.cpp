@@ -34,7 +34,6 @@ void open_store_page(const other_game& game) {
 
 void more_games::init_contents() {
   constexpr std::uint32_t CREAM = 0xFFE892;
-  init_bg(atlas_->get_texture("bg"));
   init_title(*group_, {70, 30, 760, 60}, text_of(lang_enum::TXT_PLAY_ANOTHER_GAMES), CREAM);
 
   const auto pay = [this] {

@@ -9,7 +9,7 @@ class more_games : public popup::gpu::popup_with<more_games_arg> {
  public:
   static constexpr double WATCH_MS = 3000;
 
-  more_games() : popup_with({.bg_alpha = 1, .opening = ui::popup::gpu::transition::fade}) {}
+  more_games() : popup_with({.bg_alpha = 1, .opening = ui::popup::gpu::transition::fade, .has_wall = true}) {}
 
  private:
   void init() override { make_atlas(atlas_paths::cached("popups/more_games", "more_games")); }

@@ -29,7 +29,6 @@ const logic::levelup::data::levelup_data* find_row(int index) {
 void multi_levelup::init() { make_atlas(side_panel::atlas()); }
 
 void multi_levelup::init_contents() {
-  init_bg(atlas_->get_texture("bg"));
   side_panel::init_frame(*group_, lang_enum::TXT_MULTI_LEVELUP);
   init_message(*group_, {44, 98, 392, 84}, text_of(lang_enum::TXT_MULTI_LEVELUP_DESC), 22);
   side_panel::init_close_btn(*group_, quiet_closing_click());

@@ -52,9 +52,9 @@ void play_log::init_contents() {
   for (const statistic& each : statistics()) {
     init_img(*group_, atlas_, "row", {.x = 32, .y = top});
     const auto title = init_message(*group_, {44, top + 1, 256, 32}, text_of(each.title) + " :", 19);
-    lang_manager::getInstance().set_halign(*title);
-    txt_values_.push_back(init_message(*group_, {304, top + 1, 132, 32}, "", 20, h_align::right));
-    txt_values_.back()->set_color(GOLD_COLOR);
+    const auto value = init_message(*group_, {304, top + 1, 132, 32}, "", 20, h_align::right);
+    value->set_color(GOLD_COLOR);
+    rows_.push_back({title, value});
     top += 37;
   }
 
@@ -68,8 +68,12 @@ void play_log::refresh() {
 }
 
 void play_log::refresh_values() {
-  auto field = txt_values_.begin();
-  for (const statistic& each : statistics()) (*field++)->set_text(each.value);
+  auto shown = rows_.begin();
+  for (const statistic& each : statistics()) {
+    write(*shown->value, each.value);
+    lang_manager::getInstance().set_halign(*shown->title);
+    ++shown;
+  }
   distance_gauge_->refresh();
 }
 

@@ -11,13 +11,17 @@ class play_log : public popup::gpu::popup {
   play_log() : popup(ui::popup::gpu::SIDE_PANEL) {}
 
  private:
+  struct row {
+    ptr<text_field> title, value;
+  };
+
   void init() override;
   void init_contents() override;
   void refresh() override;
   void refresh_values();
 
   ptr<distance_gauge> distance_gauge_;
-  std::vector<ptr<text_field>> txt_values_;
+  std::vector<row> rows_;
 };
 
 }  // namespace qm::ui::popups

@@ -43,7 +43,6 @@ ptr<text_field> dress_gem_button(button& way, const ptr<texture_atlas>& atlas, d
 void rebirth::init() { make_atlas(side_panel::atlas()); }
 
 void rebirth::init_contents() {
-  init_bg(atlas_->get_texture("bg"));
   init_img(*group_, atlas_, "paper", {.x = PAPER.x, .y = PAPER.y});
   side_panel::init_frame(*group_, TXT_REBIRTH);
   init_message(*group_, {32, 88, 416, 112}, text_of(TXT_REBIRTH_DESC, {game_enum::distance_unit(1)}), 17);
@@ -59,7 +58,8 @@ void rebirth::init_contents() {
   key_info_->set_position(WRITING.x, WRITING.y);
 
   init_buttons();
-  listening_.push_back(user_data::getInstance().on(user_data::EVENT_REFRESH_GOLD, [this] { refresh_gold(); }));
+  listening_.push_back(
+      user_data::getInstance().on(user_data::EVENT_REFRESH_GOLD, [this] { refresh_btn_rebirth_with_gold(); }));
 }
 
 void rebirth::init_buttons() {
@@ -86,17 +86,21 @@ ptr<button> rebirth::init_way(const char* face, double left, std::function<bool(
 }
 
 void rebirth::refresh() {
+  check_enable();
+  refresh_btn_rebirth_with_gold();
+  logic::log::track_page_view("rebirth");
+}
+
+void rebirth::check_enable() {
   const int stage = logic::stage_data::stage_data_manager::getInstance().current_stage();
   const bool is_far_enough = stage >= logic::formula::values().rebirth_min_lv;
   txt_not_enable_->visible = !is_far_enough;
   key_info_->visible = is_far_enough;
   key_info_->set_info(stage);
   for (const auto& way : btn_ways_) way->enabled = is_far_enough;
-  refresh_gold();
-  logic::log::track_page_view("rebirth");
 }
 
-void rebirth::refresh_gold() {
+void rebirth::refresh_btn_rebirth_with_gold() {
   txt_gold_->set_text(
       fmt::format("+{} {}", amount_text(user_data::getInstance().gold()), text_of(TXT_PASSIVE_EFFECT_GOLD)));
 }

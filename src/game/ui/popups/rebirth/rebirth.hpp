@@ -16,7 +16,8 @@ class rebirth : public popup::gpu::popup {
   void init_buttons();
   ptr<button> init_way(const char* face, double left, std::function<bool()> resurrect);
   void refresh() override;
-  void refresh_gold();
+  void check_enable();
+  void refresh_btn_rebirth_with_gold();
 
   ptr<text_field> txt_not_enable_;
   ptr<rebirth_key_info> key_info_;

@@ -28,7 +28,7 @@ constexpr amount_look GEM_LINE{art::ruby_b, {43, 5}, GEM_COLOR, 112};
 receipt::receipt(const ptr<texture_atlas>& atlas, callback on_confirm) {
   txt_title_ = init_title(*this, small_panel::TITLE_BOX, "");
   small_panel::init_well(*this, atlas, 127);
-  txt_desc_ = init_message(*this, {36, 162, 419, 58}, "");
+  txt_desc_ = init_message(*this, small_panel::text_box(162, 58), "");
   init_answer(*this, atlas->get_texture("btn"), small_panel::ONLY_BUTTON, TXT_CONFIRM, std::move(on_confirm));
 }
 

@@ -30,10 +30,7 @@ class receipt_notice : public popup::gpu::popup_with<Arg> {
   ptr<receipt> receipt_;
 
  private:
-  void init_contents() override {
-    this->init_bg(this->atlas_->get_texture("bg"));
-    receipt_ = this->group_->template add<receipt>(this->atlas_, this->closing_click());
-  }
+  void init_contents() override { receipt_ = this->group_->template add<receipt>(this->atlas_, this->closing_click()); }
 };
 
 /// After a purchase in the shop.

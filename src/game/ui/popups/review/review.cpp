@@ -17,7 +17,6 @@ void open_store_page() {
 }  // namespace
 
 void review::init_contents() {
-  init_bg(atlas_->get_texture("bg"));
   if (const auto character = init_img(*group_, atlas_, "character", {.x = 20, .y = 18})) character->set_scale(0.8);
   init_message(*group_, {230, 34, 296, 186}, text_of(lang_enum::TXT_REVIEW_DESC), 24, h_align::left);
 

@@ -23,7 +23,6 @@ constexpr rect FIRST_CELL{23, 110, 147, 80};
 void select_language::init() { make_atlas(side_panel::atlas()); }
 
 void select_language::init_contents() {
-  init_bg(atlas_->get_texture("bg"));
   txt_title_ = side_panel::init_frame(*group_, TXT_LANG_SELECT);
   side_panel::init_close_btn(*group_, quiet_closing_click());
 

@@ -19,7 +19,8 @@ constexpr double CARD_WIDTH = 200;
 constexpr point ON_BUTTON{9, 14};
 
 constexpr shop_label VALUE_GOLD{.icon = art::gold, .width = 119, .char_width = 12};
-constexpr shop_label RUBY{.icon = art::ruby};
+constexpr shop_label VALUE_RUBY{.icon = art::ruby};
+constexpr shop_label COST_RUBY = VALUE_RUBY;
 constexpr shop_label COST_KG{.icon = art::kg_cash};
 
 /// The shop is written in the game's own font in every language, since it holds only numbers.
@@ -42,43 +43,47 @@ ptr<align_center_img_text> init_shop_label(sprite& parent, const shop_label& kin
       number({kind.text_offset, -2, kind.width - kind.text_offset, 32}, kind.size, std::move(text)));
 }
 
-tab_item::tab_item(const shop_label& value, double earn, callback buy) {
+tab_item::tab_item(int goods_type, const shop_label& value, double earn, double cost)
+    : goods_type_(goods_type), earn_(earn), cost_(cost) {
   init_shop_label(*this, value, {(CARD_WIDTH - value.width) / 2, 6}, amount_text(earn));
-  const auto on_click = [buy = std::move(buy)] {
+  const auto on_click = [this] {
     sound_manager::getInstance().play_effect(sound_enum::SOUND_BUTTON_SHOP);
-    buy();
+    onClickBuy();
   };
   btn_buy_ = init_btn(*this, art::btn_shop_item, on_click, {.x = 30, .y = 132});
 }
 
 tab_item_gold::tab_item_gold(int goods_type)
-    : tab_item_gold(goods_type, shop_manager::getInstance().calc_earn_gold(goods_type)) {}
-
-tab_item_gold::tab_item_gold(int goods_type, double gold)
-    : tab_item(VALUE_GOLD, gold, [=] { shop_manager::getInstance().buy_gold_pack(goods_type, gold); }) {
-  init_shop_label(*btn_buy_, RUBY, ON_BUTTON, amount_text(shop_manager::getInstance().get_gold_pack_cost(goods_type)));
+    : tab_item(goods_type, VALUE_GOLD, shop_manager::getInstance().calc_earn_gold(goods_type),
+               shop_manager::getInstance().get_gold_pack_cost(goods_type)) {
+  init_shop_label(*btn_buy_, COST_RUBY, ON_BUTTON, amount_text(cost()));
 }
 
+void tab_item_gold::onClickBuy() { shop_manager::getInstance().buy_gold_pack(goods_type_, earn()); }
+
 tab_item_ruby::tab_item_ruby(int goods_type)
-    : tab_item(RUBY, cash_goods_manager::getInstance().get_value(goods_type),
-               [=] { shop_manager::getInstance().buy_cash_item(goods_type); }) {
-  const double price = cash_goods_manager::getInstance().get_price(goods_type);
+    : tab_item(goods_type, VALUE_RUBY, cash_goods_manager::getInstance().get_value(goods_type),
+               cash_goods_manager::getInstance().get_price(goods_type)) {
   const double origin_price = cash_goods_manager::getInstance().get_origin_price(goods_type);
   if (conf::is_kongregate()) {
-    init_shop_label(*btn_buy_, COST_KG, ON_BUTTON, fmt::format("{}", price));
-  } else if (price < origin_price) {
+    init_shop_label(*btn_buy_, COST_KG, ON_BUTTON, fmt::format("{}", cost()));
+  } else if (cost() < origin_price) {
     set_sale(origin_price);
-    init_price(30, price);
   } else {
-    init_price(ON_BUTTON.x, price);
+    set_normal();
   }
 }
 
-void tab_item_ruby::init_price(double left, double price) {
-  init_text(*btn_buy_, number({left, 12, 122, 32}, 19, dollars(price)))->set_align(h_align::center, v_align::center);
+void tab_item_ruby::onClickBuy() { shop_manager::getInstance().buy_cash_item(goods_type_); }
+
+void tab_item_ruby::init_price(double left) {
+  init_text(*btn_buy_, number({left, 12, 122, 32}, 19, dollars(cost())))->set_align(h_align::center, v_align::center);
 }
 
+void tab_item_ruby::set_normal() { init_price(ON_BUTTON.x); }
+
 void tab_item_ruby::set_sale(double origin_price) {
+  init_price(30);
   init_text(*btn_buy_, number({8, 17, 52, 22}, 13, dollars(origin_price)));
   if (const auto line = init_img(*btn_buy_, art::sale_line, {.x = 9, .y = 23})) line->scale_x = 0.9;
   if (const auto tag = init_img(*this, art::sale_tag, {.x = -10, .y = -10})) tag->set_scale(0.7);

@@ -17,10 +17,20 @@ ptr<align_center_img_text> init_shop_label(sprite& parent, const shop_label& kin
 
 /// What stands on one card of the shop: the amount, and the button that buys it.
 class tab_item : public sprite {
- protected:
-  tab_item(const shop_label& value, double earn, callback buy);
+ public:
+  double earn() const { return earn_; }
+  double cost() const { return cost_; }
 
+ protected:
+  tab_item(int goods_type, const shop_label& value, double earn, double cost);
+
+  virtual void onClickBuy() = 0;
+
+  int goods_type_;
   ptr<button> btn_buy_;
+
+ private:
+  double earn_, cost_;
 };
 
 /// Gold for gems. It sells the amount that it shows, however far the run has come since.
@@ -29,7 +39,7 @@ class tab_item_gold : public tab_item {
   explicit tab_item_gold(int goods_type);
 
  private:
-  tab_item_gold(int goods_type, double gold);
+  void onClickBuy() override;
 };
 
 /// Gems for real money.
@@ -38,7 +48,9 @@ class tab_item_ruby : public tab_item {
   explicit tab_item_ruby(int goods_type);
 
  private:
-  void init_price(double left, double price);
+  void onClickBuy() override;
+  void init_price(double left);
+  void set_normal();
   void set_sale(double origin_price);
 };
 

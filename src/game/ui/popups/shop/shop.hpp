@@ -8,7 +8,10 @@ namespace qm::ui::popups {
 /// Sells gold for gems on its upper shelf, and gems for real money on the lower.
 class shop : public popup::gpu::popup {
  public:
-  shop() : popup({.bg_alpha = 1, .opening = ui::popup::gpu::transition::fade, .restarts_on_show = false}) {}
+  shop()
+      : popup(
+            {.bg_alpha = 1, .opening = ui::popup::gpu::transition::fade, .restarts_on_show = false, .has_wall = true}) {
+  }
 
  private:
   void init() override;
