@@ -85,13 +85,16 @@ describe("in the browser", { concurrency: 2 }, () => {
     rmSync(folder, { recursive: true });
   });
 
-  it("a game played by mouse outlasts a reload and travels to the desktop and back", async (test) => {
+  it("a game played by mouse earns gold in a hidden tab, outlasts a reload and travels to the desktop and back", async (test) => {
     const player = await site.newPlayer(test);
     await startNewGame(player);
     await followTutorial(player);
     await player.wait(3);
     const played = await damage(player);
     assert.ok(played.tap > 1 && played.dps > 0, JSON.stringify(played));
+
+    await player.hideTab(3600);
+    await player.until("Earn gold");
 
     await resume(player);
     await player.wait(1.5);

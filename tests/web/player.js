@@ -128,6 +128,20 @@ class Player {
     await this.page.mouse.up();
   }
 
+  /** A headless browser never hides a tab, so the page is only told so, and that the seconds have passed. */
+  hideTab(seconds) {
+    return this.page.evaluate((ms) => {
+      const setHidden = (value) => {
+        Object.defineProperty(document, "hidden", { value, configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      };
+      const realNow = Date.now;
+      setHidden(true);
+      Date.now = () => realNow() + ms;
+      setHidden(false);
+    }, seconds * 1000);
+  }
+
   /** At least that long, and at least two frames however slow the machine. */
   wait(seconds) {
     return this.page.evaluate(async (ms) => {
