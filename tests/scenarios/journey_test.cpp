@@ -5,10 +5,11 @@
 #include "game/logic/stage_data/stage_data_manager.hpp"
 #include "game/logic/user/user_data.hpp"
 #include "game/obj/monster/ui/monster_list.hpp"
+#include "game/stages/game/scene/ui_scene.hpp"
 #include "game/stages/game/stage_field.hpp"
 #include "game/tutorial/logic/tutorial_manager.hpp"
 #include "game/tutorial/ui/tutorial.hpp"
-#include "scenario.hpp"
+#include "scenarios/field_scenario.hpp"
 
 namespace qm::test {
 namespace {
@@ -26,15 +27,14 @@ constexpr int SHOWN_STEPS[] = {STEP_WAVE1_BATTLE,
                                STEP_MENU_CLICK2,
                                STEP_COMPLETE};
 
-class journey : public scenario {
+class journey : public field_scenario {
  protected:
-  using scenario::scenario;
+  using field_scenario::field_scenario;
 
   static tutorial_manager& intro() { return tutorial_manager::getInstance(); }
 
   static rect monster_box() {
-    auto& field = static_cast<stages::game::stage_field&>(*stage_manager::getInstance().current_stage());
-    const auto& monster = *field.monster_list().monster();
+    const auto& monster = *field().monster_list().monster();
     return {monster.x, monster.y, monster.width(), monster.height()};
   }
 
@@ -133,7 +133,9 @@ TEST_F(journey, no_long_press_drag_or_absence_strands_the_player_under_the_mask)
   follow_the_guide(STEP_HERO2_LEVELUP2);
   play("away 60\nuntil popup 8\nwait 2\ntap-text Confirm\ntap-text SHOP\nwait 1");
   EXPECT_THAT(drive::open_popups(), IsEmpty()) << "the mask holds while the notice closes";
+  const auto& heroes = field().ui_scene().tab_levelup().rows();
   host.drag(hand(), {hand().x, 100}, 0.5);
+  EXPECT_EQ(heroes.offset(), 0) << "the list stays locked although the column has been closed and opened";
   follow_the_guide();
   EXPECT_EQ(state()["levels"], nlohmann::json({2, 1}));
   expect_free_play();

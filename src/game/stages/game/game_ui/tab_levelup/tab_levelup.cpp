@@ -7,6 +7,7 @@
 #include "game/logic/levelup/levelup_manager.hpp"
 #include "game/logic/user/user_data.hpp"
 #include "game/stages/game/game_ui/tab_levelup/mercenary_row.hpp"
+#include "game/tutorial/logic/tutorial_manager.hpp"
 
 namespace qm::stages::game::game_ui {
 namespace {
@@ -47,18 +48,21 @@ tutorial_target_rect tab_levelup::get_btn_pos(int index) const {
 connections tab_levelup::listen() {
   auto& company = levelup_manager::getInstance();
   auto& game = logic::game::game_manager::getInstance();
-  // The tutorial's holes stay where they are, so the buttons under them must too.
-  return {game.on(game_enum::EVENT_TOTURIAL_START, [this] { set_scrollable(false); }),
-          game.on(game_enum::EVENT_TOTURIAL_END, [this] { set_scrollable(true); }),
+  return {game.on(game_enum::EVENT_TOTURIAL_START, [this] { follow_tutorial(); }),
+          game.on(game_enum::EVENT_TOTURIAL_END, [this] { follow_tutorial(); }),
           company.on(levelup_manager::EVENT_REFRESH, [this] { refresh_list(); }),
           company.on(levelup_manager::EVENT_RESET, [this] { rebuild(); }),
           user_data::getInstance().on(user_data::EVENT_REFRESH_GOLD, [this] { on_refresh_gold(); })};
 }
 
 void tab_levelup::rebuild() {
+  follow_tutorial();
   reveal();
   set_target(levelup_manager::getInstance().last_item_index());
 }
+
+// The tutorial's holes stay where they are, so the buttons under them must too.
+void tab_levelup::follow_tutorial() { set_scrollable(!tutorial_manager::getInstance().is_playing()); }
 
 void tab_levelup::reveal() {
   const int last = last_to_reveal();

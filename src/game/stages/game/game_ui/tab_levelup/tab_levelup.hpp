@@ -20,6 +20,7 @@ class tab_levelup : public tab_panel {
  private:
   connections listen() override;
   void rebuild() override;
+  void follow_tutorial();
   void reveal();
   void on_refresh_gold();
 };
