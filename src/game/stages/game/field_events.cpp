@@ -39,7 +39,19 @@ using ui::popup::gpu::popup_manager;
 constexpr double RESTART_DELAY_MS = 1000;
 constexpr double CATCH_REWARD_DELAY_MS = 500;
 
-void append(connections& all, std::initializer_list<connection> more) { all.insert(all.end(), more); }
+struct catch_prize {
+  int type;
+  double amount;
+};
+
+/// What a caught bonus target pays; with no prize, the coins of an ordinary kill.
+std::optional<catch_prize> draw_prize() {
+  const auto& config = logic::config_data::values();
+  const double draw = random_unit();
+  if (draw >= config.mouse_reward1_ratio + config.mouse_reward2_ratio) return std::nullopt;
+  if (draw < config.mouse_reward1_ratio) return catch_prize{config.mouse_reward1_index, config.mouse_reward1_value};
+  return catch_prize{config.mouse_reward2_index, config.mouse_reward2_value};
+}
 
 tutorial_target_rect find_tutorial_target(ui_scene& hud, tutorial_enum::state_change wanted) {
   using namespace tutorial_enum;
@@ -52,13 +64,12 @@ tutorial_target_rect find_tutorial_target(ui_scene& hud, tutorial_enum::state_ch
 }  // namespace
 
 void stage_field::listen() {
-  listen_to_game();
-  listen_to_hud();
-  listen_to_rules();
-  listen_to_battle();
+  for (const connections& group : {listen_to_game(), listen_to_hud(), listen_to_rules(), listen_to_battle()}) {
+    listening_.insert(listening_.end(), group.begin(), group.end());
+  }
 }
 
-void stage_field::listen_to_game() {
+connections stage_field::listen_to_game() {
   using namespace game_enum;
   game_manager& bus = game_manager::getInstance();
   const auto resume = [this] {
@@ -72,10 +83,10 @@ void stage_field::listen_to_game() {
   const auto retreat = [this] {
     if (game_data().is_special_boss_stage()) fail_stage(*this, true);
   };
-  append(
-      listening_,
-      {
-          bus.on(EVENT_START, [this](bool at_once) { restart(at_once); }),
+  const auto show_debug_text = [this](const auto& text) {
+    if (txt_debug_) txt_debug_->set_text(text);
+  };
+  return {bus.on(EVENT_START, [this](bool at_once) { restart(at_once); }),
           bus.on(EVENT_TOUCH_BACK_BTN, [] { popup_manager::getInstance().show(popup_enums::POPUP_EXIT_GAME); }),
           bus.on(game_enum::EVENT_DEACTIVATE, [this] { ui_scene_->hud_btm().set_pause(); }),
           bus.on(EVENT_RESUME, resume),
@@ -86,19 +97,16 @@ void stage_field::listen_to_game() {
           bus.on(EVENT_REFRESH, [this] { restart_run(); }),
           bus.on(EVENT_BIG_BOSS_RETRY, [this] { retry_big_boss(); }),
           bus.on(EVENT_BIG_BOSS_RETREAT, retreat),
-      });
-  if (txt_debug_) {
-    listening_.push_back(bus.on(EventIDManager::DEBUG_TEXT, [this](const auto& text) { txt_debug_->set_text(text); }));
-  }
+          bus.on(EventIDManager::DEBUG_TEXT, show_debug_text)};
 }
 
-void stage_field::listen_to_hud() {
+connections stage_field::listen_to_hud() {
   using namespace game_enum;
   game_manager& bus = game_manager::getInstance();
   game::ui_scene& hud = *ui_scene_;
   const auto play_levelup_effect = [this](int index) {
-    if (const auto place = ui_scene_->tab_levelup().get_pic_pos(index))
-      effect_scene_->make(effect_enum::TYPE_LEVELUP, *place);
+    const auto place = ui_scene_->tab_levelup().get_pic_pos(index);
+    if (place) effect_scene_->make(effect_enum::TYPE_LEVELUP, *place);
   };
   const auto refresh_position = [this] {
     ui_scene_->refresh_position();
@@ -107,37 +115,32 @@ void stage_field::listen_to_hud() {
   const auto point_at = [&hud](tutorial_enum::state_change wanted) {
     tutorial_manager::getInstance().next_step(0, find_tutorial_target(hud, wanted));
   };
-  append(listening_, {
-                         bus.on(EVENT_REFRESH_PLAY_BIG_BOSS_BTN, [&hud] { hud.hud_btm().refresh_play_big_boss_btn(); }),
-                         bus.on(EVENT_PLAY_LEVELUP_EFFECT, play_levelup_effect),
-                         bus.on(EVENT_REFRESH_POSITION, refresh_position),
-                         bus.on(EVENT_ACHIEVEMENT_SHOW, [&hud] { hud.show_achievement(); }),
-                         bus.on(EVENT_ACHIEVEMENT_HIDE, [&hud] { hud.hide_achievement(); }),
-                         bus.on(EVENT_SKILL_SHOW, [&hud] { hud.show_skill(); }),
-                         bus.on(EVENT_SKILL_HIDE, [&hud] { hud.hide_skill(); }),
-                         lang_manager::getInstance().on(lang_manager::EVENT_LOAD_COMPLETE, [this] { refresh_lang(); }),
-                         tutorial_manager::getInstance().on(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, point_at),
-                     });
+  return {bus.on(EVENT_REFRESH_PLAY_BIG_BOSS_BTN, [&hud] { hud.hud_btm().refresh_play_big_boss_btn(); }),
+          bus.on(EVENT_PLAY_LEVELUP_EFFECT, play_levelup_effect),
+          bus.on(EVENT_REFRESH_POSITION, refresh_position),
+          bus.on(EVENT_ACHIEVEMENT_SHOW, [&hud] { hud.show_achievement(); }),
+          bus.on(EVENT_ACHIEVEMENT_HIDE, [&hud] { hud.hide_achievement(); }),
+          bus.on(EVENT_SKILL_SHOW, [&hud] { hud.show_skill(); }),
+          bus.on(EVENT_SKILL_HIDE, [&hud] { hud.hide_skill(); }),
+          lang_manager::getInstance().on(lang_manager::EVENT_LOAD_COMPLETE, [this] { refresh_lang(); }),
+          tutorial_manager::getInstance().on(tutorial_manager::EVENT_CHANGE_TUTORIAL_STATE, point_at)};
 }
 
-void stage_field::listen_to_rules() {
+connections stage_field::listen_to_rules() {
   user_data& user = user_data::getInstance();
   item_manager& items = item_manager::getInstance();
   const auto show_time_left = [this](const auto& left) {
     ui_scene_->item_cooltime().refresh(left.index, static_cast<int>(left.remain_time));
   };
-  append(listening_, {
-                         user.on(user_data::EVENT_REFRESH_TOUCH_DAMAGE,
-                                 [this] { ui_scene_->hud_btm().reset_total_touch_damage(); }),
-                         user.on(user_data::EVENT_REFRESH_DPS, [this] { ui_scene_->hud_btm().reset_total_dps(); }),
-                         items.on(item_manager::EVENT_REFRESH, [this](int index) { refresh_item(index); }),
-                         items.on(item_manager::EVENT_REFRESH_REMAIN_TIME, show_time_left),
-                         levelup_manager::getInstance().on(levelup_manager::EVENT_REFRESH,
-                                                           [this] { game_data().refresh_gold_value(); }),
-                     });
+  return {
+      user.on(user_data::EVENT_REFRESH_TOUCH_DAMAGE, [this] { ui_scene_->hud_btm().reset_total_touch_damage(); }),
+      user.on(user_data::EVENT_REFRESH_DPS, [this] { ui_scene_->hud_btm().reset_total_dps(); }),
+      items.on(item_manager::EVENT_REFRESH, [this](int index) { refresh_item(index); }),
+      items.on(item_manager::EVENT_REFRESH_REMAIN_TIME, show_time_left),
+      levelup_manager::getInstance().on(levelup_manager::EVENT_REFRESH, [this] { game_data().refresh_gold_value(); })};
 }
 
-void stage_field::listen_to_battle() {
+connections stage_field::listen_to_battle() {
   using list = obj::monster_list;
   list& monsters = *monster_list_;
   game::ui_scene& hud = *ui_scene_;
@@ -148,22 +151,17 @@ void stage_field::listen_to_battle() {
     hud.hp_gauge().hide();
     hud.dead().show();
   };
-  append(
-      listening_,
-      {
-          monsters.on(list::EVENT_ALL_MONSTER_LOADED, let_appear),
+  return {monsters.on(list::EVENT_ALL_MONSTER_LOADED, let_appear),
           monsters.on(list::EVENT_APPEAR_ANI_END, [this] { begin_battle(*this); }),
           monsters.on(list::EVENT_HP_RESET, [&hud](double max_hp) { hud.hp_gauge().reset(max_hp, max_hp); }),
           monsters.on(list::EVENT_HP_REFRESH,
                       [&hud](const auto& change) { hud.hp_gauge().set_info(change.hp, change.duration); }),
           monsters.on(list::EVENT_CRITICAL_HIT, [this] { bg_scene_->shake_start(); }),
           monsters.on(list::EVENT_DEAD_ANI_START, announce_death),
-          monsters.on(list::EVENT_DEAD_ANI_END,
-                      [this](const obj::kill& done) { reward_list_->make_using_game_data(done, game_data()); }),
+          monsters.on(list::EVENT_DEAD_ANI_END, [this](const obj::kill& done) { make_reward(done); }),
           touch_obj_list_->on(obj::touch_obj_list::EVENT_TOUCH_OK, [this](point place) { reward_catch(place); }),
           bg_scene_->bg().on(bg_list::EVENT_COMPLETE_LOAD, [this] { start_game(); }),
-          bg_scene_->bg().on(bg_list::EVENT_ENTER_MAP, [&hud](const auto& name) { hud.stage_enter().set_info(name); }),
-      });
+          bg_scene_->bg().on(bg_list::EVENT_ENTER_MAP, [&hud](const auto& name) { hud.stage_enter().set_info(name); })};
 }
 
 void stage_field::restart(bool at_once) {
@@ -225,23 +223,17 @@ void stage_field::refresh_lang() {
   refresh_monster_info();
 }
 
+void stage_field::make_reward(const obj::kill& done) { reward_list_->make_using_game_data(done, game_data()); }
+
 void stage_field::reward_catch(point place) {
   effect_scene_->make(effect_enum::TYPE_TOUCH_ATTACK_FLY, place);
 
-  const auto& config = logic::config_data::values();
-  const auto special = [&](int kind, double amount) -> std::function<void()> {
-    return [=, this] { reward_list_->make_touch_obj_reward(kind, amount, place); };
+  const auto drop = [this, place, prize = draw_prize(), coins = game_data().gold_count(),
+                     value = game_data().gold_value()] {
+    if (prize) return reward_list_->make_touch_obj_reward(prize->type, prize->amount, place);
+    reward_list_->make_reward_gold(place, coins, value);
   };
-  const std::function<void()> coins = [this, place, count = game_data().gold_count(),
-                                       value = game_data().gold_value()] {
-    reward_list_->make_reward_gold(place, count, value);
-  };
-  const double draw = random_unit();
-  const double first = config.mouse_reward1_ratio, second = first + config.mouse_reward2_ratio;
-  timeout_obj_.set_timeout(draw < first    ? special(config.mouse_reward1_index, config.mouse_reward1_value)
-                           : draw < second ? special(config.mouse_reward2_index, config.mouse_reward2_value)
-                                           : coins,
-                           CATCH_REWARD_DELAY_MS);
+  timeout_obj_.set_timeout(drop, CATCH_REWARD_DELAY_MS);
 }
 
 }  // namespace qm::stages::game

@@ -7,6 +7,7 @@
 #include "game/stages/game/game_ui/hud/hud_owner.hpp"
 
 namespace qm::obj {
+struct kill;
 class monster_list;
 class reward_list;
 class touch_obj_list;
@@ -64,15 +65,16 @@ class stage_field : public stage_abstract, public game_ui::hud_owner {
 
   // In field_events.cpp.
   void listen();
-  void listen_to_game();
-  void listen_to_hud();
-  void listen_to_rules();
-  void listen_to_battle();
+  connections listen_to_game();
+  connections listen_to_hud();
+  connections listen_to_rules();
+  connections listen_to_battle();
   void restart(bool at_once);
   void restart_run();
   void retry_big_boss();
   void refresh_item(int index);
   void refresh_lang();
+  void make_reward(const obj::kill& done);
   void reward_catch(point place);
 
   game::brain brain_{*this};

@@ -18,6 +18,7 @@ constexpr std::uint32_t PLAIN_BACKDROP = 0x4B3F78;
 }  // namespace
 
 bool bg_list::set_bg(int stage) {
+  if (stage < 0) return false;
   const auto* row = logic::stage_data::data::local_data::getInstance().get_data_using_level(stage);
   const int map_index = row ? row->map_index : 0;
   if (map_index == map_index_) return true;

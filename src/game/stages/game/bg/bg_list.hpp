@@ -15,7 +15,7 @@ class bg_list : public sprite {
 
   bg_list() { touchable = false; }
 
-  /// True when the picture fits that stage already.
+  /// True when the picture fits that stage already. A negative stage is refused.
   bool set_bg(int stage);
   void clear_bg();
 

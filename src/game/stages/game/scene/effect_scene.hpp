@@ -3,6 +3,7 @@
 #include "game/stages/game/effect/damage_string_effect.hpp"
 #include "game/stages/game/effect/particle_effect.hpp"
 #include "game/stages/game/effect/skeleton_effect.hpp"
+#include "game/stages/game/effect/sprite_effect.hpp"
 
 namespace qm::stages::game {
 
@@ -18,7 +19,10 @@ class effect_scene : public sprite {
     return hit.has_value();
   }
 
+  game::sprite_effect& sprite_effect() { return *sprites_; }
+
  private:
+  ptr<game::sprite_effect> sprites_ = add<game::sprite_effect>();
   ptr<particle_effect> particles_ = add<particle_effect>();
   ptr<skeleton_effect> skeletons_ = add<skeleton_effect>();
 };
