@@ -5,6 +5,7 @@
 #include "game/logic/config_data/local_data.hpp"
 #include "game/logic/game/game_enum.hpp"
 #include "game/logic/game/popup_enums.hpp"
+#include "game/logic/item/item_manager.hpp"
 #include "game/logic/lang/lang_manager.hpp"
 #include "game/logic/rebirth/rebirth_manager.hpp"
 #include "game/logic/save_to_file/save_to_file.hpp"
@@ -226,13 +227,29 @@ TEST_F(Field, PlayGoesOnWithoutItsMapEffectsAndBonusTarget) {
   EXPECT_GT(user().gold(), 0);
 }
 
-TEST_F(Field, TheCoinBurstPlaysAndRemovesItself) {
+TEST_F(Field, LostPortraitsAndIconsAreNotReportedAndALostMonsterOnlyOnce) {
+  resume({.stage = 61, .levels = MIGHTY_HERO});
+  ASSERT_GT(std::filesystem::remove_all(conf::cdnurl() + "images/overview_img"), 0u);
+  play("restart\nuntil screen 1\nwait 2");
+  configure();
+  logic::item::item_manager::getInstance().use_item(0);
+  play("tap 178 36\nwait 2");
+  EXPECT_FALSE(has_popup(popup_enums::POPUP_COMMON));
+
+  std::filesystem::remove_all(conf::cdnurl() + "images/skeleton/monster");
+  kill_one();
+  play("until popup 0\nwait 1\ntap-text Confirm\nwait 12");
+  EXPECT_FALSE(has_popup(popup_enums::POPUP_COMMON));
+}
+
+TEST_F(Field, TheCoinBurstAndAFrameEffectPlayAndRemoveThemselves) {
   begin({});
   const census before = take_census();
   EXPECT_FALSE(field().effect_scene().make(effect_enum::TYPE_THUNDER, ON_MONSTER));
   EXPECT_TRUE(field().effect_scene().make(effect_enum::TYPE_COIN_PARTICLE, ON_MONSTER));
+  EXPECT_TRUE(field().effect_scene().sprite_effect().make(std::vector(12, texture::white()), ON_MONSTER));
   host.wait(0.1);
-  EXPECT_EQ(take_census().display_objects, before.display_objects + 2);
+  EXPECT_EQ(take_census().display_objects, before.display_objects + 3);
   host.wait(3);
   EXPECT_EQ(take_census().display_objects, before.display_objects);
 }

@@ -50,7 +50,8 @@ void decoration::clear() {
 
 void decoration::init() {
   set_origin_scale3(*this);
-  holder_.init_using_loader(enums::cached_image(filename_ + ".skel"), filename_.substr(filename_.rfind('/') + 1));
+  holder_.init_using_loader(enums::cached_image(filename_ + ".skel"), filename_.substr(filename_.rfind('/') + 1),
+                            note_load_failure);
 }
 
 void decoration::on_loaded(const ptr<armature>& clip) {

@@ -17,7 +17,7 @@ struct deco_options {
 };
 
 /// A skeletal animation that loads by itself and then plays its first animation. It starts to load a moment after it
-/// is made, so that its maker can place it and listen to it first.
+/// is made, so that its maker can place it and listen to it first. Without its file it stays empty.
 class decoration : public sprite {
  public:
   static constexpr event<> EVENT_LOADED{"event_loaded"};

@@ -12,7 +12,8 @@ user_pic::user_pic(const user_pic_options& options) : options_(options) {
 }
 
 void user_pic::set_pic_using_url(const std::string& url) {
-  loading_ = file_loader::getInstance().load_texture(url, [this](const texture& got) { set_pic_using_texture(got); });
+  loading_ = file_loader::getInstance().load_texture(
+      url, [this](const texture& got) { set_pic_using_texture(got); }, note_load_failure);
 }
 
 bool user_pic::set_pic_using_texture(const texture& picture) {

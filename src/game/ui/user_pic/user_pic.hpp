@@ -20,7 +20,7 @@ class user_pic : public sprite {
  public:
   explicit user_pic(const user_pic_options& options = {});
 
-  /// Takes the place of a load that is under way. Until the picture arrives, the previous one stays.
+  /// Takes the place of a load that is under way. The previous picture stays until this one arrives, if it does.
   void set_pic_using_url(const std::string& url);
   bool set_pic_using_bitmap(const bitmap& picture) { return set_pic_using_texture(texture::from_bitmap(picture)); }
   /// False for an empty one.

@@ -88,6 +88,8 @@ void live_monster::on_loaded() {
   owner_.dispatch(monster_list::EVENT_ALL_MONSTER_LOADED);
 }
 
+void live_monster::on_load_failed(const std::string& url) { owner_.report_missing_file(url); }
+
 void live_monster::on_ani_complete(std::string_view name) {
   if (name == ANI_NAME_DEAD) {
     dead_ani_end();

@@ -44,6 +44,7 @@ class live_monster : public monster_figure {
 
  private:
   void on_loaded() override;
+  void on_load_failed(const std::string& url) override;
   void on_ani_complete(std::string_view name) override;
   void show_tap(point place, double damage, bool is_critical);
   /// Where its damage numbers and its death show.

@@ -39,7 +39,7 @@ void monster_figure::on_added_to_display() {
     add_child(clip);
     on_loaded();
   });
-  holder_.init_using_loader(url(), record_.filename);
+  holder_.init_using_loader(url(), record_.filename, [this](const std::string& failed) { on_load_failed(failed); });
 }
 
 void monster_figure::clear() {

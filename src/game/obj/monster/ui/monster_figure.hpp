@@ -44,6 +44,7 @@ class monster_figure : public sprite {
   /// Starts the load, which may complete before it returns.
   void on_added_to_display() override;
   virtual void on_loaded() = 0;
+  virtual void on_load_failed(const std::string& url) { report_load_failure(url); }
   virtual void on_ani_complete(std::string_view name) = 0;
 
  private:

@@ -24,4 +24,8 @@ void monster_list::refresh_position() {
 
 void monster_list::clear() { ui::clear_widget(monster_); }
 
+void monster_list::report_missing_file(const std::string& url) {
+  if (std::exchange(missing_file_, url) != url) report_load_failure(url);
+}
+
 }  // namespace qm::obj

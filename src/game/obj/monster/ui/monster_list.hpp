@@ -34,6 +34,8 @@ class monster_list : public sprite {
   void update(double elapsed);
   void refresh_position();
   void clear();
+  /// Tells the player only once, since the field goes on asking for the same monster.
+  void report_missing_file(const std::string& url);
 
   /// Null when there is none.
   live_monster* monster() const { return monster_.get(); }
@@ -44,6 +46,7 @@ class monster_list : public sprite {
  private:
   stages::game::effect_scene& effects_;
   ptr<live_monster> monster_;
+  std::string missing_file_;
 };
 
 }  // namespace qm::obj

@@ -23,11 +23,12 @@ item_cooltime_obj::item_cooltime_obj(int type) : type_(type) {
   total_seconds_ = item->duration * logic::util::util_time::MIN;
 
   add<ui::user_pic>(ui::user_pic_options{.width = SIZE, .height = SIZE})->set_pic_using_url(icon_url("dark", type));
-  loading_ = file_loader::getInstance().load_texture(icon_url("small", type), [this](const texture& picture) {
+  const auto add_gauge = [this](const texture& picture) {
     bright_ = add<gauge>(picture, gauge::direction::vertical);
     bright_->set_size(SIZE, SIZE);
     bright_->ratio = 0;
-  });
+  };
+  loading_ = file_loader::getInstance().load_texture(icon_url("small", type), add_gauge, note_load_failure);
 }
 
 void item_cooltime_obj::refresh(int seconds_left) {

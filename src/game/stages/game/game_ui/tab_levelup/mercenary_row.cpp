@@ -96,7 +96,7 @@ void mercenary_row::load_portrait(const std::string& url) {
   const auto on_loaded = [this](const bitmap& picture) {
     portrait_->up_state = texture::from_bitmap_reduced(picture, PORTRAIT_SCALE);
   };
-  loading_ = file_loader::getInstance().load_img(url, on_loaded, true);
+  loading_ = file_loader::getInstance().load_img(url, on_loaded, true, note_load_failure);
 }
 
 void mercenary_row::buy() {
