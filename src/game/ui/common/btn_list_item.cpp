@@ -17,7 +17,7 @@ btn_list_item::btn_list_item(callback on_click, callback on_hold)
     });
   }
 
-  txt_caption_ = init_caption(*this, {11, 10, 114, 54}, 25, LEMON);
+  txt_caption_ = init_caption(*this, {11, 10, 114, 54}, CAPTION_SIZE, LEMON);
   txt_upper_ = init_caption(*this, {11, UPPER_LINE, 114, 28}, 20);
   txt_value_ = init_caption(*this, {11, LOWER_LINE, 114, 26}, 18);
   info_cost_ = add<info_cost>(16, LOWER_LINE);
@@ -30,24 +30,28 @@ void btn_list_item::set_caption(std::string_view caption, double size) {
   put(*txt_caption_, caption);
 }
 
-void btn_list_item::set_lines(std::string_view caption, std::string_view value, std::uint32_t value_color) {
+void btn_list_item::set_lines(std::string_view caption, std::string_view value) {
   wipe();
-  txt_upper_->set_color(WHITE);
-  put(*txt_upper_, caption);
-  txt_value_->set_color(value_color);
+  put_upper(caption, {.color = WHITE});
+  txt_value_->set_color(WHITE);
   put(*txt_value_, value);
 }
 
-void btn_list_item::set_price(std::string_view caption, const price& cost, std::uint32_t caption_color) {
+void btn_list_item::set_price_tag(std::string_view caption, std::string_view tag) {
+  set_lines(caption, tag);
+  txt_value_->set_color(LEMON);
+  txt_value_->set_font(font_finder::bitmap_font_name());
+}
+
+void btn_list_item::set_price(std::string_view caption, const price& cost, const caption_look& look) {
   wipe();
-  txt_upper_->set_color(caption_color);
-  put(*txt_upper_, caption);
+  put_upper(caption, look);
   info_cost_->set_info(cost);
   info_cost_->visible = true;
 }
 
-void btn_list_item::set_offer(std::string_view caption, const price& cost, std::uint32_t caption_color) {
-  set_price(caption, cost, caption_color);
+void btn_list_item::set_offer(std::string_view caption, const price& cost, const caption_look& look) {
+  set_price(caption, cost, look);
   set_enabled(can_afford(cost));
 }
 
@@ -67,6 +71,12 @@ void btn_list_item::wipe() {
 void btn_list_item::put(text_field& field, std::string_view text) {
   write(field, text);
   field.visible = true;
+}
+
+void btn_list_item::put_upper(std::string_view caption, const caption_look& look) {
+  txt_upper_->set_color(look.color);
+  txt_upper_->set_font_size(look.size);
+  put(*txt_upper_, caption);
 }
 
 void btn_list_item::follow_press(const touch& finger) {

@@ -37,8 +37,9 @@ void info_cost::set_info(const price& cost) {
   set_texture(cost.pay_type == shop_enum::PAY_TYPE_CASH
                   ? ingame_texture(art::kg_cash)
                   : logic::shop::shop_manager::getInstance().get_cost_texture(cost.pay_type));
-  txt_->set_color(cost.pay_type == shop_enum::PAY_TYPE_GOLD ? GOLD : LEMON);
-  txt_->set_font(font_finder::string_font_gpu());
+  const bool is_gold = cost.pay_type == shop_enum::PAY_TYPE_GOLD;
+  txt_->set_color(is_gold ? GOLD : LEMON);
+  txt_->set_font(is_gold ? font_finder::string_font_gpu() : font_finder::bitmap_font_name());
   set_text(amount_text(cost.amount));
 }
 

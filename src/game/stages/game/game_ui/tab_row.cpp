@@ -66,13 +66,14 @@ void paper_row::set_icon(const std::string& url) {
 }
 
 bool paper_row::count_down(double seconds_left, std::string_view caption) {
+  constexpr double TXT_TIMER_SIZE = 20;
   if (seconds_left < 1) {
     ticking_.cancel();
     btn_->set_enabled(true);
     return false;
   }
   const std::string time = logic::util::util_time::time_to_str_brief(seconds_left);
-  caption.empty() ? btn_->set_caption(time, 20) : btn_->set_lines(caption, time);
+  caption.empty() ? btn_->set_caption(time, TXT_TIMER_SIZE) : btn_->set_lines(caption, time);
   btn_->set_enabled(false);
   if (!ticking_.active()) ticking_ = every(1000, [this] { refresh_list_btn(); });
   return true;
@@ -80,7 +81,7 @@ bool paper_row::count_down(double seconds_left, std::string_view caption) {
 
 void paper_row::offer_percent(std::optional<double> gain, const ui::price& cost) {
   if (!gain) return btn_->set_max();
-  btn_->set_offer("+" + text_of(lang_enum::TXT_ADD_PERCENT, {plain_number(*gain)}), cost, ui::WHITE);
+  btn_->set_offer("+" + text_of(lang_enum::TXT_ADD_PERCENT, {plain_number(*gain)}), cost, {.color = ui::WHITE});
 }
 
 std::string plain_number(double value) { return fmt::format("{}", value); }

@@ -8,7 +8,8 @@ namespace qm::stages::game::game_ui {
 /// Base of the HUD's widgets.
 class ui_sprite : public sprite {
  public:
-  void set_visible(bool is_visible) { is_visible ? show() : hide(); }
+  /// Follows the HUD as a whole.
+  virtual void set_visible(bool is_visible) { is_visible ? show() : hide(); }
 
   virtual void show() {
     kill_tweens();
@@ -26,6 +27,10 @@ class ui_sprite : public sprite {
 class battle_sprite : public ui_sprite {
  public:
   battle_sprite() { visible = touchable = false; }
+
+  void set_visible(bool is_visible) override {
+    if (!is_visible) hide();
+  }
 };
 
 /// What the tutorial leaves uncovered of a control.

@@ -55,13 +55,10 @@ void ui_scene::init_play_region() {
 }
 
 void ui_scene::set_visible_ui(bool is_visible) {
-  hud_btm_->set_visible(is_visible);
-  stat_->set_visible(is_visible);
-  stage_info_->set_visible(is_visible);
+  const ptr<game_ui::ui_sprite> widgets[] = {hud_btm_,    stat_, hp_gauge_,    monster_info_, stage_info_,
+                                             boss_timer_, dead_, stage_enter_, item_cooltime_};
+  for (const auto& widget : widgets) widget->set_visible(is_visible);
   controller_->visible = is_visible && game_ui::is_controller_open();
-  if (is_visible) return;
-  hide_battle_widgets();
-  item_cooltime_->hide();
 }
 
 void ui_scene::reset() {
@@ -75,11 +72,9 @@ void ui_scene::reset() {
 
 void ui_scene::refresh_position() {
   hud_btm_->refresh_position();
-  for (display_object* widget :
-       std::initializer_list<display_object*>{hp_gauge_.get(), monster_info_.get(), stage_info_.get(), dead_.get(),
-                                              stage_enter_.get(), stat_.get(), boss_timer_.get(), timeup_.get()}) {
-    widget->x = ui::calc_play_region_center_x(widget->width());
-  }
+  const ptr<sprite> centred[] = {hp_gauge_,    monster_info_, stage_info_, dead_,
+                                 stage_enter_, stat_,         boss_timer_, timeup_};
+  for (const auto& widget : centred) widget->x = ui::calc_play_region_center_x(widget->width());
   item_cooltime_->x = stat_->x + stat_->width() - game_ui::item_cooltime_obj::SIZE;
   hide_side_panels();
   controller_->visible = game_ui::is_controller_open();

@@ -18,6 +18,7 @@ hp_gauge::hp_gauge() {
 
 void hp_gauge::reset(double value, double max) {
   max_value_ = max;
+  current_value_.reset();
   slide_.reset(value);
   display(value);
 }
@@ -29,10 +30,11 @@ void hp_gauge::set_info(double value, double duration) {
 
 void hp_gauge::display(double value) {
   if (max_value_ >= 1) bar_->ratio = std::clamp(value / max_value_, 0.0, 1.0);
-  txt_->visible = value >= 1;
-  if (txt_->visible) {
-    ui::write(*txt_, logic::digit::digit_manager::getInstance().make_convert_value(std::floor(value), true));
-  }
+
+  const double whole = std::floor(value);
+  if (std::exchange(current_value_, whole) == whole) return;
+  txt_->visible = whole >= 1;
+  ui::write(*txt_, logic::digit::digit_manager::getInstance().make_convert_value(whole, true));
 }
 
 }  // namespace qm::stages::game::game_ui

@@ -23,6 +23,8 @@ class hp_gauge : public battle_sprite {
   ptr<gauge> bar_;
   ptr<text_field> txt_;
   double max_value_ = 0;
+  /// The whole number that the text shows.
+  std::optional<double> current_value_;
   ui::tween_number slide_{GAUGE_MOVE_DURATION_NORMAL};
 };
 

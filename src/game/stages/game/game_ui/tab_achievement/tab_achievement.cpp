@@ -43,8 +43,10 @@ class achievement_row : public paper_row {
   void draw_button() override {
     achieved_->visible = achievement_info_manager::getInstance().did_get(record());
     btn_->visible = !achieved_->visible;
-    btn_->set_price(text_of(lang_enum::TXT_GET), reward());
-    btn_->set_enabled(achievement_manager::getInstance().is_enable_get(record()));
+    const ui::price offered = reward();
+    const bool is_payable = offered.pay_type >= 0;
+    if (is_payable) btn_->set_price(text_of(lang_enum::TXT_GET), offered);
+    btn_->set_enabled(is_payable && achievement_manager::getInstance().is_enable_get(record()));
   }
 
   void on_click() override {

@@ -61,12 +61,12 @@ class item_row : public paper_row {
   }
 
   void draw_cash_button(const cash_item& cash) {
-    const double cost = cash_goods_manager::getInstance().get_price(cash.goods_type);
+    const cash_goods_data* goods = cash_goods_manager::getInstance().get_data(cash.goods_type);
     const std::string buy = text_of(lang_enum::TXT_BUY);
-    if (conf::is_kongregate()) {
-      btn_->set_price(buy, {shop_enum::PAY_TYPE_CASH, cost}, ui::WHITE);
+    if (goods && conf::is_kongregate()) {
+      btn_->set_price(buy, {shop_enum::PAY_TYPE_CASH, goods->price}, {.color = ui::WHITE});
     } else {
-      btn_->set_lines(buy, "$" + plain_number(cost), ui::LEMON);
+      btn_->set_price_tag(buy, goods ? "$" + plain_number(goods->price) : "");
     }
     btn_->set_enabled(!cash.is_bought);
   }

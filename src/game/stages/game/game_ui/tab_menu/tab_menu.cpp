@@ -22,12 +22,16 @@ using logic::game::game_manager;
 using logic::game::save_data;
 using logic::reward::reward_manager;
 
+constexpr double TXT_NORMAL_SIZE = ui::btn_list_item::CAPTION_SIZE;
+constexpr double TXT_RESTORE_SIZE = 20;
+
 /// What a row says as things stand, and what its button does.
 struct menu_entry {
   text_key title;
   std::string description;
   text_key caption = TXT_GO;
   ui::callback action;
+  double caption_size = TXT_NORMAL_SIZE;
   /// Set on the rows that give gold for a video, in place of an action.
   std::optional<game_enum::ad_kind> ad;
 };
@@ -70,7 +74,7 @@ menu_entry entry_of(menu_enum type) {
       return {TXT_LOAD_TITLE, text_of(TXT_LOAD_DESC), TXT_LOAD, [] { save_to_file::getInstance().load(); }};
     case menu_enum::TYPE_FLY_SWATTER_RESTORE:
       return {TXT_FLY_SWATTER_RESTORE_TITLE, text_of(TXT_FLY_SWATTER_RESTORE_DESC), TXT_RESTORE,
-              [] { logic::shop::shop_manager::getInstance().dispatch_restore(); }};
+              [] { logic::shop::shop_manager::getInstance().dispatch_restore(); }, TXT_RESTORE_SIZE};
     case menu_enum::TYPE_ANOTHER_GAMES:
       return {TXT_VIEW_ANOTHER_GAME, text_of(TXT_VIEW_ANOTHER_GAME), TXT_GO,
               [] { game_manager::getInstance().show_webpage(settings::URL_KORAVEL_GAMES); }};
@@ -92,12 +96,13 @@ class menu_row : public paper_row {
 
   void draw_button() override {
     const menu_entry shown = entry();
-    if (!shown.ad) return btn_->set_caption(text_of(shown.caption));
+    if (!shown.ad) return btn_->set_caption(text_of(shown.caption), shown.caption_size);
 
     const double now = game_manager::getInstance().current_date_sec();
     if (count_down(save_data::getInstance().ad_cooltime_end_sec(*shown.ad) - now, "")) return;
     reward_gold_ = reward_manager::getInstance().calc_ad_reward();
-    btn_->set_price(text_of(shown.caption), {logic::shop::shop_enum::PAY_TYPE_GOLD, reward_gold_});
+    btn_->set_price(text_of(shown.caption), {logic::shop::shop_enum::PAY_TYPE_GOLD, reward_gold_},
+                    {.size = shown.caption_size});
   }
 
   void on_click() override {
