@@ -272,7 +272,6 @@ TEST_F(popups, the_card_changes_mercenary_in_place_and_never_shows_the_wrong_fac
   host.wait(1);
   EXPECT_FALSE(portrait.children().at(0)->visible);
 
-  tap("Confirm");
   tap({720, 270});
   EXPECT_THAT(open(), IsEmpty());
 }
