@@ -20,6 +20,8 @@ inline constexpr std::array FONT_STACKS{
     font_stack{"qm", {"qm.otf", "wide.ttf", "qm_korean.ttf", "wide_arabic.ttf", "wide_thai.ttf", "wide_cjk.otf"}},
     font_stack{"arial_unicode",
                {"wide.ttf", "wide_arabic.ttf", "wide_thai.ttf", "wide_cjk.otf", "qm_korean.ttf", "qm.otf"}},
+    font_stack{"arial_unicode_japanese",
+               {"wide.ttf", "wide_arabic.ttf", "wide_thai.ttf", "wide_japanese.otf", "qm_korean.ttf", "qm.otf"}},
 };
 
 /// An unknown name means the first font.

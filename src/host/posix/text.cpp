@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/display/geometry.hpp"
 #include "host/common/fonts.hpp"
@@ -29,6 +30,13 @@ using cairo_surface = c_handle<cairo_surface_t, cairo_surface_destroy>;
 using cairo_path = c_handle<cairo_path_t, cairo_path_destroy>;
 using font_description = c_handle<PangoFontDescription, pango_font_description_free>;
 using attribute_list = c_handle<PangoAttrList, pango_attr_list_unref>;
+
+/// Those of all the fonts, each once.
+std::set<std::string_view> font_files() {
+  std::set<std::string_view> names;
+  for (const font_stack& stack : FONT_STACKS) names.insert(stack.files.begin(), stack.files.end());
+  return names;
+}
 
 /// The family of the face that was added last.
 std::string last_family_of(FcConfig* config) {
@@ -163,7 +171,7 @@ class pango_text::typesetter {
   void open_fonts(const fs::path& folder) {
     const c_handle<FcConfig, FcConfigDestroy> config(FcConfigCreate());
     std::map<std::string_view, std::string> families;
-    for (const std::string_view name : FONT_STACKS.front().files) {
+    for (const std::string_view name : font_files()) {
       const fs::path file = folder / name;
       if (fs::exists(file) && FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str()))) {
         families[name] = last_family_of(config.get()) + ',';

@@ -114,5 +114,20 @@ TEST_F(Device, FontFollowsLanguageAndPlatform) {
   EXPECT_EQ(font_finder::bitmap_font_name(), "qm");
 }
 
+class ShippedFonts : public host_fixture {
+ protected:
+  ShippedFonts() : host_fixture(on_shipped_package()) {}
+
+  static std::vector<std::uint8_t> drawn_in(lang_enum::language id, const char* text) {
+    lang_manager::getInstance().set_lang(id);
+    return host_ports().text.rasterize({text, font_finder::string_font_gpu(), 40, 100}, 1).pixels.pixels;
+  }
+};
+
+TEST_F(ShippedFonts, JapaneseHasItsOwnKanji) {
+  EXPECT_TRUE(drawn_in(LANG_JAPAN, "海") != drawn_in(LANG_CHINA, "海"));
+  EXPECT_TRUE(drawn_in(LANG_JAPAN, "一") == drawn_in(LANG_CHINA, "一"));
+}
+
 }  // namespace
 }  // namespace qm::test

@@ -15,7 +15,12 @@ font_type find_font_type(font_type type) {
   return font_manager::get_font_name(type).empty() ? font_manager::TYPE_ARIAL_UNICODE : type;
 }
 
-std::string find_font_name(font_type type) { return font_manager::get_font_name(find_font_type(type)); }
+std::string find_font_name(font_type type) {
+  const font_type found = find_font_type(type);
+  const std::string name = font_manager::get_font_name(found);
+  // Japanese shares its kanji with Chinese but writes many of them differently, so it has its own cut of the wide font.
+  return found == font_manager::TYPE_ARIAL_UNICODE && speaks(lang_enum::LANG_JAPAN) ? name + "_japanese" : name;
+}
 
 font_type proper_font_type() {
   return speaks(lang_enum::LANG_ENG) || speaks(lang_enum::LANG_KOR) ? font_manager::TYPE_QM
