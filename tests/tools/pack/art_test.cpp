@@ -25,7 +25,7 @@ TEST(pictures, are_drawn_at_two_pixels_a_unit_with_the_innermost_shared_style) {
                                             R"(<path class="a" d="M0 0h1v1H0z"/><path class="b" d="M1 0h1v1H1z"/>)"
                                             R"(<path fill="#00f" opacity=".2" d="M2 0h1v1H2z"/>)"));
   tree.write("art/pictures/map.jpg.svg", svg(8, 8, box(0, 0, 8, 8, "#00f")));
-  tree.write("art/particles/coin/particle.pex", "<particles/>");
+  tree.write("art/particles/coin/particle.pex", "<particleEmitterConfig/>");
   tree.write("art/icon.svg", svg(1, 1, ""));
 
   EXPECT_THAT(tree.run(plan_pictures).products(),
@@ -36,6 +36,10 @@ TEST(pictures, are_drawn_at_two_pixels_a_unit_with_the_innermost_shared_style) {
   EXPECT_THAT((std::array{pixel_at(row, 1, 1), pixel_at(row, 2, 0), pixel_at(row, 4, 0), pixel_at(row, 7, 0)}),
               ElementsAre(RED, GREEN, 0x00003333, CLEAR));
   EXPECT_TRUE(tree.product("images/map.jpg").starts_with("\xFF\xD8"));
+
+  tree.write("art/particles/coin/particle.pex", "<particleEmitterConfig>");
+  tree.run(plan_pictures);
+  EXPECT_EQ(tree.problems(), "art/particles/coin/particle.pex: is no particle emitter\n");
 }
 
 TEST(pictures, a_second_run_redoes_only_what_changed) {
@@ -187,6 +191,12 @@ TEST(bad_pictures, are_named_with_their_faults) {
       {"ingame/a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"></svg>)",
        "art/atlases/ingame/a.svg: needs a width, a height and a viewBox"},
       {"ingame/a.svg", svg(2100, 1, box(0, 0, 2100, 1, "red")), "art/atlases/ingame: overflows a page of 4096"},
+      {"ingame/a.svg",
+       svg(4, 4,
+           R"svg(<style>.a{fill:url("#gold")}</style><g id="eye" clip-path="url(#lid)"/>)svg"
+           R"(<defs><use id="head" href="#ear"/><use id="spare" href="#tail"/></defs>)"
+           R"(<use href="#eye"/><use href="#head"/>)"),
+       "art/atlases/ingame/a.svg: refers to the missing #ear, #gold, #lid\n"},
   };
   for (const auto& [file, text, complaint] : cases) {
     sources tree;

@@ -1,6 +1,7 @@
 #include "pack/art/pictures.hpp"
 
 #include "engine/display/texture.hpp"
+#include "engine/motion/particles.hpp"
 #include "engine/render/compressed_page.hpp"
 #include "pack/art/page.hpp"
 #include "pack/art/svg.hpp"
@@ -11,14 +12,18 @@ namespace {
 
 bytes draw(pipeline& line, const fs::path& file, std::string_view recipe, bytes (*encode)(const bitmap&)) {
   const std::string svg = load_svg(file, line.content());
-  return line.store().fetch({recipe, svg}, [&] { return encode(drawing(svg).render(PICTURE_PIXELS_PER_UNIT)); });
+  return line.store().fetch({recipe, painter_version(), svg},
+                            [&] { return encode(drawing(svg).render(PICTURE_PIXELS_PER_UNIT)); });
 }
 
 /// `product` is without its ending.
 void plan_file(pipeline& line, const fs::path& file, const std::string& product) {
   line.plan(file, [&line, file, product] {
     if (file.extension() != ".svg") {
-      line.deliver(product + file.extension().string(), read_file(file));
+      const bytes content = read_file(file);
+      if (file.extension() == ".pex" && !particle_config::parse(content))
+        throw std::runtime_error("is no particle emitter");
+      line.deliver(product + file.extension().string(), content);
     } else if (file.stem().extension() == ".jpg") {
       line.deliver(product + ".jpg", draw(line, file, "jpeg 1", encode_jpeg));
     } else {

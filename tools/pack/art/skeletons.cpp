@@ -78,7 +78,8 @@ rigged_figure make_skeleton(pipeline& line, const fs::path& rig_file) {
 
   const std::string art = load_svg(figure.art, line.content());
   const std::string svg = apply_options(apply_palette(art, figure.palette), figure.options);
-  std::vector<bytes> drawn = line.store().fetch_all({"parts 1", svg}, [&] { return draw_parts(svg); });
+  std::vector<bytes> drawn =
+      line.store().fetch_all({"parts 1", painter_version(), svg}, [&] { return draw_parts(svg); });
   hang_parts(figure, top_level_groups(art), json::parse(drawn.at(2)));
   const rect frame = frame_of(figure, drawing(svg).frame());
   return {{std::move(figure.skeleton), std::move(drawn.at(0)), std::move(drawn.at(1))}, frame};

@@ -1,6 +1,6 @@
 #include "pack/art/svg.hpp"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -74,6 +74,68 @@ void remove_unwanted(xml_node& parent, const std::set<std::string>& options) {
   }
 }
 
+/// The ids that an attribute's value or a style sheet names as "url(#id)".
+std::vector<std::string_view> urls_in(std::string_view css) {
+  constexpr std::string_view OPENING = "url(";
+  std::vector<std::string_view> ids;
+  for (std::size_t at = 0; (at = css.find(OPENING)) != css.npos;) {
+    css.remove_prefix(std::min(css.find_first_not_of(" '\"", at + OPENING.size()), css.size()));
+    if (css.starts_with('#')) ids.push_back(css.substr(1, css.find_first_of(" '\")") - 1));
+  }
+  return ids;
+}
+
+/// Follows every reference of what is drawn. A definition that nothing uses may well name what only its users have.
+class reference_walk {
+ public:
+  explicit reference_walk(const xml_node& root) {
+    index(root);
+    for (const std::string_view id : in_style_sheets_) follow(id);
+    visit(root);
+  }
+
+  std::set<std::string_view> missing;
+
+ private:
+  void index(const xml_node& node) {
+    if (const auto* id = node.first_attribute("id")) by_id_.emplace(id->value(), &node);
+    for (const xml_node* child = node.first_node(); child; child = child->next_sibling()) {
+      if (is_named(node, "style")) std::ranges::copy(urls_in(child->value()), std::back_inserter(in_style_sheets_));
+      index(*child);
+    }
+  }
+
+  void visit(const xml_node& node) {
+    if (!visited_.insert(&node).second) return;
+    for (const auto* attribute = node.first_attribute(); attribute; attribute = attribute->next_attribute()) {
+      const std::string_view name = attribute->name(), value = attribute->value();
+      if (name.ends_with("href") && value.starts_with('#')) follow(value.substr(1));
+      for (const std::string_view id : urls_in(value)) follow(id);
+    }
+    for (const xml_node* child = node.first_node(); child; child = child->next_sibling()) {
+      if (!is_named(*child, "defs") && !is_named(*child, "symbol")) visit(*child);
+    }
+  }
+
+  void follow(std::string_view id) {
+    if (const auto found = by_id_.find(id); found != by_id_.end()) return visit(*found->second);
+    missing.insert(id);
+  }
+
+  static bool is_named(const xml_node& node, std::string_view name) { return node.name() == name; }
+
+  std::map<std::string_view, const xml_node*> by_id_;
+  std::vector<std::string_view> in_style_sheets_;
+  std::set<const xml_node*> visited_;
+};
+
+/// The painter would leave out what it cannot find, without a word.
+void check_references(const fs::path& file, const std::string& svg) {
+  const svg_tree tree(svg);
+  const auto missing = reference_walk(tree.root()).missing;
+  if (!missing.empty()) throw file_error(file, fmt::format("refers to the missing #{}", fmt::join(missing, ", #")));
+}
+
 [[noreturn]] void rethrow(GError* error) {
   const std::string message = error ? error->message : "cannot be drawn";
   g_clear_error(&error);
@@ -106,6 +168,7 @@ std::string load_svg(const fs::path& file, const fs::path& content) {
     svg.replace(at, end + 2 - at, "<defs>" + lent + "</defs>");
     at += lent.size();
   }
+  check_references(file, svg);
   return svg;
 }
 
@@ -144,6 +207,11 @@ std::vector<std::string> top_level_groups(const std::string& svg) {
 std::string escape_xml(std::string_view text) {
   const c_handle<char, g_free> escaped(g_markup_escape_text(text.data(), std::ssize(text)));
   return escaped.get();
+}
+
+std::string painter_version() {
+  return fmt::format("librsvg {}.{}.{}, cairo {}", rsvg_major_version, rsvg_minor_version, rsvg_micro_version,
+                     cairo_version_string());
 }
 
 drawing::drawing(const std::string& svg) {

@@ -13,6 +13,7 @@ namespace qm::pack {
 
 /// The text of an SVG file with the "_defs.svg" of its folder, and of those above it up to `content`, spliced in.
 /// Each `<?borrow PATH?>` in it gives way to the elements of that SVG under `content`, as definitions.
+/// Throws when something that is drawn refers to an id that is not there.
 std::string load_svg(const fs::path& file, const fs::path& content);
 
 /// Swaps "#rrggbb" colours, all at once and whatever their case.
@@ -22,6 +23,9 @@ std::string apply_options(const std::string& svg, const std::set<std::string>& o
 /// The ids of the groups directly inside the root, back to front.
 std::vector<std::string> top_level_groups(const std::string& svg);
 std::string escape_xml(std::string_view text);
+
+/// The versions of the libraries that draw, for cache keys.
+std::string painter_version();
 
 /// An SVG that is ready to be drawn.
 class drawing {

@@ -46,4 +46,6 @@ bytes face::subset(const std::set<char32_t>& characters) const {
   return bytes(view_of(own(hb_face_reference_blob(cut.get()), hb_blob_destroy).get()));
 }
 
+std::string_view subsetter_version() { return hb_version_string(); }
+
 }  // namespace qm::pack

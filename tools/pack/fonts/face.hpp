@@ -27,4 +27,7 @@ class face {
   bytes_view content_;
 };
 
+/// For cache keys.
+std::string_view subsetter_version();
+
 }  // namespace qm::pack

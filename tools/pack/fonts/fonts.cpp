@@ -17,7 +17,9 @@ struct shipped_font {
   std::string_view package;
   std::string_view file;
   unsigned index = 0;
+  /// To the characters that are shown: by every language, or by the one with this table.
   bool is_cut_down = false;
+  std::string_view only_for;
 
   face open() const { return face(fs::path("/usr/share/fonts") / file, index); }
 };
@@ -31,6 +33,7 @@ constexpr std::array FONTS{
     shipped_font{"wide_arabic.ttf", "fonts-noto-core", "truetype/noto/NotoSansArabic-Bold.ttf"},
     shipped_font{"wide_thai.ttf", "fonts-noto-core", "truetype/noto/NotoSansThai-Bold.ttf"},
     shipped_font{"wide_cjk.otf", "fonts-noto-cjk", "opentype/noto/NotoSansCJK-Bold.ttc", 2, true},
+    shipped_font{"wide_japanese.otf", "fonts-noto-cjk", "opentype/noto/NotoSansCJK-Bold.ttc", 0, true, "lang_japan"},
 };
 
 constexpr char FIRST_GLYPH = ' ';
@@ -83,17 +86,22 @@ std::vector<bytes> draw_bitmap_font(const face& typeface) {
 
 void make_bitmap_font(pipeline& line) {
   const face typeface = GAME_FONT.open();
-  auto made = line.store().fetch_all({"bitmap font 1", typeface.content()}, [&] { return draw_bitmap_font(typeface); });
+  auto made = line.store().fetch_all({"bitmap font 1", painter_version(), typeface.content()},
+                                     [&] { return draw_bitmap_font(typeface); });
   line.deliver("embedded/bitmap_font.xml", std::move(made.at(0)));
   line.deliver("embedded/bitmap_font.png", std::move(made.at(1)));
 }
 
-bytes cut_down(pipeline& line, const face& typeface, const characters_by_language& characters) {
+bytes cut_down(pipeline& line, const shipped_font& font, const characters_by_language& characters) {
   std::set<char32_t> used;
-  for (const auto& [language, shown] : characters) used.insert(shown.begin(), shown.end());
-  std::string listed;
+  for (const auto& [language, shown] : characters) {
+    if (font.only_for.empty() || font.only_for == language) used.insert(shown.begin(), shown.end());
+  }
+  std::string listed = fmt::format("face {}: ", font.index);
   for (const unsigned character : used) listed += fmt::format("{:x} ", character);
-  return line.store().fetch({"subset 1", typeface.content(), listed}, [&] { return typeface.subset(used); });
+  const face typeface = font.open();
+  return line.store().fetch({"subset 1", subsetter_version(), typeface.content(), listed},
+                            [&] { return typeface.subset(used); });
 }
 
 /// Browsers refuse a font whose PostScript name has a space in it, as that of the game's font has.
@@ -122,10 +130,8 @@ void plan_fonts(pipeline& line, const characters_by_language& characters) {
   for (const shipped_font& font : FONTS) {
     packages.insert(font.package);
     line.plan(font.file, [&line, &font, characters] {
-      const face typeface = font.open();
-      line.deliver(fmt::format("embedded/fonts/{}", font.name), font.is_cut_down
-                                                                    ? cut_down(line, typeface, characters)
-                                                                    : with_legal_name(bytes(typeface.content())));
+      line.deliver(fmt::format("embedded/fonts/{}", font.name),
+                   font.is_cut_down ? cut_down(line, font, characters) : with_legal_name(bytes(font.open().content())));
     });
   }
   for (const std::string_view package : packages) plan_license(line, package);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "host/posix/c_handle.hpp"
+#include "host/posix/disk.hpp"
 #include "host/posix/temp_folder.hpp"
 #include "pack/support/files.hpp"
 
@@ -111,6 +112,12 @@ wave play_score(const std::string& abc) {
   band.record_until(seconds + RING_OUT_SECONDS);
   band.tape.fold(seconds);
   return std::move(band.tape);
+}
+
+bytes orchestra_version() {
+  // A sound font ends with the settings of every instrument and the place of every sample, which speak for all of it.
+  constexpr std::size_t INDEX_BYTES = 1 << 20;
+  return fluid_version_str() + run_program({"abc2midi", "-ver"}) + qm::read_file(SOUND_FONT, INDEX_BYTES).value_or("");
 }
 
 }  // namespace qm::pack

@@ -26,4 +26,7 @@ wave play_phrase(const phrase& notes);
 /// An ABC score of one tempo, in stereo, as a seamless loop.
 wave play_score(const std::string& abc);
 
+/// Tells one sound font, synthesiser and score reader from another, for cache keys.
+bytes orchestra_version();
+
 }  // namespace qm::pack

@@ -7,11 +7,18 @@
 namespace qm::pack {
 namespace {
 
+/// Of all that has a hand in a sound.
+const std::string& studio_version() {
+  static const std::string VERSION =
+      orchestra_version() + run_program({"sox", "--version"}) + run_program({"lame", "--version"});
+  return VERSION;
+}
+
 void plan_kind(pipeline& line, std::string_view ending, std::string_view recipe, wave (*perform)(const std::string&)) {
   for (const fs::path& file : find_sources(line.content() / "sound", ending)) {
     line.plan(file, [=, &line] {
       const std::string source = read_file(file);
-      const bytes mp3 = line.store().fetch({recipe, source}, [&] {
+      const bytes mp3 = line.store().fetch({recipe, studio_version(), source}, [&] {
         wave sound = perform(source);
         sound.level();
         return encode_mp3(sound);
