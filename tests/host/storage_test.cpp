@@ -50,6 +50,14 @@ TEST_F(storage, a_refused_write_says_so_and_changes_nothing) {
   EXPECT_TRUE(saves.write("user", "e", "new"));
 }
 
+TEST_F(storage, a_read_that_fails_is_not_taken_for_a_missing_save) {
+  // More than SQLite keeps in memory, so that it has to go back to the file.
+  ASSERT_TRUE(open().write("user", "e", std::string(4'000'000, 'x')));
+  auto saves = open();
+  std::filesystem::resize_file(folder / "saves.sqlite", 0);
+  EXPECT_THAT([&] { saves.read("user", "e"); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot use the saves")));
+}
+
 TEST_F(storage, keeps_what_it_acknowledged_when_killed) {
   const std::string padding(5000, ' ');
   for (const int writes_before_kill : {1, 40, 700}) {

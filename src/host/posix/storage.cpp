@@ -103,7 +103,10 @@ class sqlite_storage::database {
 
   std::optional<std::string> read(const std::string& store, const std::string& key) {
     const running_statement query = with_texts(select_, {store, key});
-    if (sqlite3_step(query.get()) != SQLITE_ROW) return std::nullopt;
+    const int status = sqlite3_step(query.get());
+    if (status == SQLITE_DONE) return std::nullopt;
+    // Were it passed off as absent, a new game would be saved over it.
+    if (status != SQLITE_ROW) fail(status);
     return first_column(query.get());
   }
 
@@ -122,6 +125,10 @@ class sqlite_storage::database {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
     // The statements are fixed and sound, so a plain error also means that the file is not what we wrote.
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) throw damaged_database(file_);
+    fail(status);
+  }
+
+  [[noreturn]] void fail(int status) const {
     throw std::runtime_error(fmt::format("cannot use the saves in {}: {}", file_.string(), sqlite3_errstr(status)));
   }
 

@@ -16,6 +16,7 @@ class sqlite_storage : public storage_port {
   sqlite_storage(const std::filesystem::path& folder, survives durability);
   ~sqlite_storage() override;
 
+  /// Throws `std::runtime_error` when the disk fails, which is not the same as having no such property.
   std::optional<std::string> read(const std::string& store, const std::string& key) override;
   bool write(const std::string& store, const std::string& key, const std::string& text) override;
   std::string set_aside_path() const override { return set_aside_path_; }
