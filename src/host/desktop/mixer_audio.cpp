@@ -18,11 +18,14 @@ namespace {
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr int CHANNEL_COUNT = 32;
+/// The mixer can only make a sound softer, so clips are decoded this loud. The package leaves them the headroom.
+constexpr double LOUDEST_VOLUME = 1.5;
 
 /// The mixer's own decoder holds the audio lock while it works, which would stall both the music and the frame.
 std::optional<bytes> decode_mp3(const std::filesystem::path& file) {
   const c_handle<mpg123_handle, mpg123_delete> decoder(mpg123_new(nullptr, nullptr));
   mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+  mpg123_volume(decoder.get(), LOUDEST_VOLUME);
   mpg123_format_none(decoder.get());
   mpg123_format(decoder.get(), SAMPLE_RATE, MPG123_STEREO, MPG123_ENC_SIGNED_16);
   if (mpg123_open(decoder.get(), file.c_str()) != MPG123_OK) return std::nullopt;
@@ -97,8 +100,8 @@ class mixer_channel : public audio_channel {
   }
 
   void set_volume(double volume) override {
-    if (holder_ == this)
-      Mix_Volume(index_, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    const double share = std::clamp(volume / LOUDEST_VOLUME, 0.0, 1.0);
+    if (holder_ == this) Mix_Volume(index_, static_cast<int>(std::lround(share * MIX_MAX_VOLUME)));
   }
   bool is_playing() const override { return holder_ == this && Mix_Playing(index_); }
 

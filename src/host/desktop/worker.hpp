@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "host/common/job_runner.hpp"
 
@@ -24,7 +25,7 @@ class worker : public job_runner {
   std::mutex mutex_;
   std::condition_variable_any job_added_;
   std::deque<std::function<delivery()>> waiting_;
-  std::deque<delivery> done_;
+  std::vector<delivery> done_;
   /// Last, so that it has ended before the rest goes.
   std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};
 };
