@@ -185,6 +185,16 @@ TEST_F(start_up, an_export_brings_the_game_back_and_no_other_file_changes_it) {
   EXPECT_EQ(state()["stage"], 1);
 }
 
+TEST_F(start_up, a_save_that_the_disk_fails_to_give_is_reported_and_no_new_game_begins) {
+  // More than SQLite keeps in memory, so that it has to go back to the file.
+  ASSERT_TRUE(local_obj::save("user_data", "e", std::string(4'000'000, 'x')));
+  play("restart");
+  fs::resize_file(host.options.data_dir / "saves.sqlite", 0);
+  expect_message("could not be read");
+  host.wait(10);
+  EXPECT_EQ(drive::current_screen(), 2);
+}
+
 TEST_F(start_up, the_monster_test_screen_plays_a_death_and_brings_the_monster_back) {
   begin_a_game();
   play("screen 7\nwait 2");

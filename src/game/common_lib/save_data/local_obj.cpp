@@ -13,7 +13,13 @@ struct write_failure : singleton<write_failure> {
 }  // namespace
 
 std::string load(const std::string& store, const std::string& key) {
-  return host_ports().storage.read(store, key).value_or("");
+  try {
+    return host_ports().storage.read(store, key).value_or("");
+  } catch (const std::runtime_error&) {
+    // The restore must not go on, since a new game would be saved over the one that could not be read.
+    front_end::get().show_error("The saved game could not be read.\nPlease start the game again.");
+    throw;
+  }
 }
 
 bool save(const std::string& store, const std::string& key, const std::string& text) {
