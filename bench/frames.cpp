@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "drive/driver.hpp"
+#include "drive/sight.hpp"
 #include "engine/display/display_tree.hpp"
 #include "engine/render/renderer.hpp"
-#include "game/common_lib/stage/stage_manager.hpp"
 #include "game/logic/config_data/local_data.hpp"
 #include "game/logic/levelup/levelup_info_manager.hpp"
 #include "game/logic/user/user_data.hpp"
@@ -34,9 +34,7 @@ struct frame_samples {
   std::vector<double> ms, draw_calls, drops;
 };
 
-stages::game::stage_field& field() {
-  return static_cast<stages::game::stage_field&>(*stage_manager::getInstance().get_stage(stage_enum::ID_FIELD));
-}
+using drive::field;
 
 void touch_all(const headless_host& host, int fingers, touch_phase phase) {
   std::vector<touch> touches;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/saved_game.hpp"
+#include "drive/sight.hpp"
 #include "game/common_lib/stage/stage_manager.hpp"
 #include "game/logic/game/game_manager.hpp"
 #include "game/logic/game/save_data.hpp"
@@ -33,9 +34,7 @@ class field_scenario : public scenario {
 
   static logic::user::user_data& user() { return logic::user::user_data::getInstance(); }
 
-  static stages::game::stage_field& field() {
-    return static_cast<stages::game::stage_field&>(*stage_manager::getInstance().get_stage(stage_enum::ID_FIELD));
-  }
+  static stages::game::stage_field& field() { return drive::field(); }
 };
 
 }  // namespace qm::test

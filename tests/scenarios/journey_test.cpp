@@ -141,6 +141,26 @@ TEST_F(journey, no_long_press_drag_or_absence_strands_the_player_under_the_mask)
   expect_free_play();
 }
 
+TEST_F(journey, no_tap_beside_a_closing_popup_and_no_second_finger_leads_the_guide_astray) {
+  const auto tap_menu_tab_for_a_second = [&] {
+    for (int taps = 0; taps < 30; ++taps) play("tap 418 36");
+  };
+  play("until screen 5\nwait 1\ntap 400 300\nuntil popup 7\nwait 1\ntap-text I got it");
+  tap_menu_tab_for_a_second();
+  follow_the_guide(STEP_HERO1_LEVELUP2);
+  play("away 600\nuntil popup 8\nwait 2\ntap-text Confirm");
+  tap_menu_tab_for_a_second();
+  ASSERT_EQ(intro().current_step(), STEP_HERO1_LEVELUP2);
+
+  const point hand = host.to_pixels(intro().display()->tapped_points().at(0));
+  for (const int finger : {0, 1}) host.press(hand, finger);
+  for (const int finger : {0, 1}) host.release(hand, finger);
+  EXPECT_EQ(intro().current_step(), STEP_CONTROLLER_HIDE_CLICK2);
+  follow_the_guide();
+  EXPECT_EQ(state()["levels"], nlohmann::json({3, 1}));
+  expect_free_play();
+}
+
 TEST_F(journey, an_intro_that_ends_while_its_guides_load_lets_go_of_the_screen) {
   play("until screen 5\nwait 1\nrestart\nuntil screen 1\nwait 2");
   intro().start(TYPE_INTRO);

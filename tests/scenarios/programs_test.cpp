@@ -1,6 +1,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+
+#include <future>
 
 #include "host/posix/disk.hpp"
 #include "host/posix/storage.hpp"
@@ -53,6 +58,30 @@ TEST_F(programs, what_keeps_the_game_from_starting_is_told_in_one_line) {
     EXPECT_THAT(result.errors, HasSubstr(complaint));
     EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
   }
+}
+
+TEST_F(programs, a_read_only_data_folder_is_told_of_and_left_as_it_is) {
+  namespace fs = std::filesystem;
+  // Root may write anywhere, so the program is started from a thread that has given up such rights for good.
+  const auto run_without_rights = [this] {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3};
+    const __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    EXPECT_EQ(syscall(SYS_capset, &header, none) | prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0), 0);
+    return run("questmarch --data-dir data");
+  };
+  sqlite_storage(folder / "data", sqlite_storage::survives::crash).write("user_data", "e", "old");
+  const auto saves = read_file(folder / "data/saves.sqlite");
+
+  for (const char* locked : {"data", "data/saves.sqlite", "data/saves.lock"}) {
+    fs::permissions(folder / locked, fs::perms::owner_write, fs::perm_options::remove);
+    const outcome result = std::async(std::launch::async, run_without_rights).get();
+    fs::permissions(folder / locked, fs::perms::owner_write, fs::perm_options::add);
+
+    EXPECT_EQ(result.status, 1) << locked;
+    EXPECT_THAT(result.errors, testing::ContainsRegex("cannot (write to the data folder|use the saves)")) << locked;
+    EXPECT_EQ(read_file(folder / "data/saves.sqlite"), saves) << locked;
+  }
+  EXPECT_TRUE(sqlite_storage(folder / "data", sqlite_storage::survives::crash).write("user_data", "e", "new"));
 }
 
 TEST_F(programs, drive_stops_at_the_line_that_fails) {

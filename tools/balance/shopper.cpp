@@ -114,11 +114,14 @@ int shopper::choose() const {
   return best;
 }
 
+int shopper::advise() {
+  offers_.clear();
+  for (int index = 0; index < roster().data_length(); ++index) offers_.push_back(offers_for(index));
+  return choose();
+}
+
 int shopper::spend_gold() {
-  if (offers_.empty()) {
-    for (int index = 0; index < roster().data_length(); ++index) offers_.push_back(offers_for(index));
-    wanted_ = choose();
-  }
+  if (offers_.empty()) wanted_ = advise();
   int bought = 0;
   for (; !offers_[wanted_].empty() && offers_[wanted_].front().price <= wallet().gold(); ++bought) {
     hiring().buy_level(wanted_);

@@ -7,6 +7,8 @@ namespace qm::balance {
 /// Spends the player's money on whatever adds the most strength for its price, and saves up when that is out of reach.
 class shopper {
  public:
+  /// The mercenary whose next level is the best buy now, affordable or not.
+  int advise();
   /// Returns the number of levels bought.
   int spend_gold();
   void spend_keys();

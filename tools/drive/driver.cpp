@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "drive/game_state.hpp"
+#include "drive/monkey.hpp"
 #include "drive/script_line.hpp"
 #include "game/common_lib/stage/stage_manager.hpp"
 #include "game/launch.hpp"
@@ -24,8 +25,9 @@ std::function<bool()> read_condition(script_line& line) {
   const std::string_view kind = line.word();
   if (kind == "screen") return [id = line.id()] { return current_screen() == id; };
   if (kind == "popup") return [id = line.id()] { return std::ranges::count(open_popups(), id) > 0; };
+  if (kind == "stage") return [stage = line.id()] { return current_stage() >= stage; };
   if (kind == "text") return [text = line.text()] { return find_text(text).has_value(); };
-  fail("cannot wait for \"{}\": only for a screen, a popup or a text", kind);
+  fail("cannot wait for \"{}\": only for a screen, a popup, a stage or a text", kind);
 }
 
 }  // namespace
@@ -35,6 +37,7 @@ const char* const driver::COMMANDS_HELP =
   wait S                    run S seconds of frames
   until screen ID           run until so, and fail after 120 s of game time
   until popup ID
+  until stage N
   until text TEXT
   tap X Y
   tap-text TEXT             tap the topmost visible text that reads TEXT (\n is a line break)
@@ -48,6 +51,8 @@ const char* const driver::COMMANDS_HELP =
   native fail|empty         the next purchase, restore or video fails; "empty" is for want of a video
   native background         its answer comes while the game is in the background
   native none               start the game again with no native side
+  bot S [CONDITION]         play well for S seconds, or fail unless a condition of "until" holds by then
+  monkey S                  do anything at all, as the seed has it, and fail if the game turns unsound
   shot FILE.png             take a screenshot
   state                     print the game's state as one line of JSON
   # TEXT                    a comment)";
@@ -77,6 +82,7 @@ void driver::restart() {
   host_.options.unpacks_resources = unpacks_resources(mode_);
   host_.restart();
   launch(mode_);
+  bot_.emplace(host_);
 }
 
 void driver::run(script_line& line) {
@@ -95,6 +101,10 @@ void driver::run(script_line& line) {
     fail("the game has quit");
   } else if (command == "until") {
     until(line);
+  } else if (command == "bot") {
+    let_bot_play(line);
+  } else if (command == "monkey") {
+    monkey(host_, [this] { restart(); }).play(line.seconds());
   } else if (command == "tap") {
     host_.tap(position());
   } else if (command == "tap-text") {
@@ -125,6 +135,15 @@ void driver::until(script_line& line) {
   if (host_.wait_until(read_condition(line))) return;
   fail("still not so after {} s, on screen {} with popups {}", headless_host::DEFAULT_PATIENCE_SECONDS,
        current_screen(), open_popups());
+}
+
+void driver::let_bot_play(script_line& line) {
+  const double seconds = line.seconds();
+  if (!line.has_more()) {
+    bot_->play_until([] { return false; }, seconds);
+  } else if (!bot_->play_until(read_condition(line), seconds)) {
+    fail("the bot got to stage {}, on screen {} with popups {}", current_stage(), current_screen(), open_popups());
+  }
 }
 
 void driver::tap_text(const std::string& text) {

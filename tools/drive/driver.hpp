@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 
+#include "drive/bot.hpp"
 #include "host/headless/headless_host.hpp"
 
 namespace qm::drive {
@@ -26,6 +27,7 @@ class driver {
  private:
   void run(script_line& line);
   void until(script_line& line);
+  void let_bot_play(script_line& line);
   void tap_text(const std::string& text);
   void show_screen(int id);
   void set_native_side(std::string_view behaviour);
@@ -33,6 +35,8 @@ class driver {
   headless_host& host_;
   std::string mode_;
   std::ostream& output_;
+  /// Kept between commands, so that it remembers how long it has been stuck.
+  std::optional<bot> bot_;
 };
 
 }  // namespace qm::drive

@@ -73,6 +73,8 @@ json tutorial_hands() {
 
 int current_screen() { return static_cast<int>(stage_manager::getInstance().current_stage_id()); }
 
+int current_stage() { return logic::stage_data::stage_data_manager::getInstance().current_stage(); }
+
 std::vector<int> open_popups() {
   const auto& popups = ui::popup::gpu::popup_manager::getInstance();
   std::vector<int> open;
@@ -88,8 +90,9 @@ json game_state() {
           {"popups", open_popups()},
           {"tutorial_step", tutorial_step()},
           {"tutorial_hands", tutorial_hands()},
-          {"stage", logic::stage_data::stage_data_manager::getInstance().current_stage()},
+          {"stage", current_stage()},
           {"gold", user.gold()},
+          {"gold_total", user.gold_total()},
           {"ruby", user.ruby()},
           {"key", user.key()},
           {"dps", user.dps()},

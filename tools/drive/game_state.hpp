@@ -6,6 +6,7 @@
 namespace qm::drive {
 
 int current_screen();
+int current_stage();
 /// The ids of the popups that are open, lowest first.
 std::vector<int> open_popups();
 

@@ -7,14 +7,17 @@
 
 int main(int argc, char** argv) {
   qm::headless_options options;
-  std::string script;
+  std::string script, last_shot;
   bool no_render = false;
   qm::command_line arguments("drive", "Plays the game from a script, with no window and on virtual clocks.", options);
   arguments.add_option("--seed", options.seed, "Seeds the random numbers")->capture_default_str();
   arguments.add_option("--now", options.now_ms, "The wall clock at the start")
       ->type_name("EPOCH_MS")
       ->check(CLI::Range(0.0, 1e15).description(""));
-  arguments.add_flag("--no-render", no_render, "Faster, but takes no screenshots");
+  CLI::Option* const blind = arguments.add_flag("--no-render", no_render, "Faster, but takes no screenshots");
+  arguments.add_option("--on-failure", last_shot, "When a command fails, print the state and take this screenshot")
+      ->type_name("FILE.png")
+      ->excludes(blind);
   arguments.add_option("SCRIPT", script, "A file, or - for the standard input")->required();
   arguments.footer(qm::drive::driver::COMMANDS_HELP);
 
@@ -31,7 +34,13 @@ int main(int argc, char** argv) {
 
     qm::headless_host host(options);
     const qm::connection logging = host.debug_line.connect([](std::string_view line) { std::cerr << line << '\n'; });
-    qm::drive::driver(host, arguments.mode(), std::cout).play(script == "-" ? std::cin : file);
+    qm::drive::driver game(host, arguments.mode(), std::cout);
+    try {
+      game.play(script == "-" ? std::cin : file);
+    } catch (const std::exception&) {
+      if (!last_shot.empty()) game.play("state\nshot " + last_shot);
+      throw;
+    }
     host.exit();
   });
 }

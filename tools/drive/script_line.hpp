@@ -15,6 +15,8 @@ class script_line {
   /// Empty lines and those that begin with "#" hold no command.
   bool is_blank() const { return rest_.empty() || rest_.front() == '#'; }
 
+  bool has_more() const { return !rest_.empty(); }
+
   std::string_view word();
   double number();
   int id();

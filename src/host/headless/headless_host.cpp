@@ -75,7 +75,7 @@ struct headless_host::run {
     system.zone_ms = options.utc_offset_ms;
     if (options.render) window.emplace(gl_window::kind::offscreen, options.width, options.height);
     native_port* const native = options.native ? options.native : options.has_stand_in ? &stand_in : nullptr;
-    engine.emplace(services.as_ports(system, dialogs, audio, native, options.script), options.seed);
+    engine.emplace(services.as_ports(system, dialogs, audio, native, options.script, options.network), options.seed);
     if (options.render) renderer::getInstance();
   }
 

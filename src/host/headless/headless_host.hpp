@@ -22,9 +22,10 @@ struct headless_options : device_options {
   job_runner* loader = nullptr;
   /// Without it, and without `native`, there is no native side.
   bool has_stand_in = true;
-  /// These belong to the caller. A native side takes the place of the stand-in.
+  /// These belong to the caller. A native side takes the place of the stand-in, a network that of the real one.
   native_port* native = nullptr;
   script_port* script = nullptr;
+  network_port* network = nullptr;
 };
 
 /// Runs the engine with no window, on virtual clocks and real files, so that a run is repeatable and hours pass in

@@ -1,4 +1,7 @@
-#ifdef __SANITIZE_ADDRESS__
+#ifdef QM_SANITIZE
+
+/// What the linker is asked for: Clang's runtime has stand-ins of its own for the names below.
+extern "C" void qm_sanitizer_defaults() {}
 
 /// Fontconfig links its objects by offsets, which the leak check cannot follow, and D-Bus keeps its connection.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }

@@ -23,8 +23,9 @@ struct posix_services {
 
   /// Together with those that each host fills in its own way.
   ports as_ports(system_port& system, dialogs_port& dialogs, audio_port& audio, native_port* native,
-                 script_port* script = nullptr) {
-    return {system, files, dialogs, storage, codecs, pictures, text, audio, network, native, script};
+                 script_port* script = nullptr, network_port* other_network = nullptr) {
+    return {system, files, dialogs, storage, codecs, pictures, text, audio, other_network ? *other_network : network,
+            native, script};
   }
 
   /// First, since it locks the data folder before the cache is touched.

@@ -16,6 +16,9 @@ namespace {
 using obj::unit::cooltime_enum::TYPE_COOLTIME;
 using obj::unit::cooltime_enum::TYPE_DURATION;
 
+/// Far beyond any play, but small enough that the DPS stays a number.
+constexpr double MAX_LOADED_PERCENT = 1e15;
+
 skill_manager& rules() { return skill_manager::getInstance(); }
 
 double item_percent(item::item_enum::item_index index) {
@@ -128,7 +131,7 @@ nlohmann::json skill_info::save() const {
 }
 
 void skill_info::load(util::json_reader fields) {
-  effect_percent_ = fields["ev"].number();
+  effect_percent_ = std::clamp(fields["ev"].number(), 0.0, MAX_LOADED_PERCENT);
   duration_ = {fields["d_s"].number(), fields["e_d_o"].number(), fields["e_d"].number()};
   cooltime_ = {fields["c_s"].number(), fields["e_c_o"].number(), fields["e_c"].number()};
 }

@@ -59,16 +59,17 @@ bool buy_once(bool& is_owned, item::item_enum::item_index item) {
 
 bool user_data::load(util::json_reader record) {
   if (!record) return false;
+  const auto amount = [&](const char* key) { return std::max(0.0, record[key].number()); };
   start_over({
-      .gold = record[KEY_GOLD].number(),
-      .ruby = record[KEY_RUBY].number(),
-      .key = record[KEY_KEY].number(),
+      .gold = amount(KEY_GOLD),
+      .ruby = amount(KEY_RUBY),
+      .key = amount(KEY_KEY),
       .best_distance = record[KEY_BEST_DISTANCE].integer(0, MAX_LOADED_COUNT),
       .rebirth_count = record[KEY_REBIRTH_COUNT].integer(0, MAX_LOADED_COUNT),
-      .monster_total_kill_count = record[KEY_MONSTER_TOTAL_KILL_COUNT].number(),
-      .dragon_total_kill_count = record[KEY_DRAGON_TOTAL_KILL_COUNT].number(),
-      .gold_total = record[KEY_GOLD_TOTAL].number(),
-      .levelup_total_count = record[KEY_LEVELUP_TOTAL_COUNT].number(),
+      .monster_total_kill_count = amount(KEY_MONSTER_TOTAL_KILL_COUNT),
+      .dragon_total_kill_count = amount(KEY_DRAGON_TOTAL_KILL_COUNT),
+      .gold_total = amount(KEY_GOLD_TOTAL),
+      .levelup_total_count = amount(KEY_LEVELUP_TOTAL_COUNT),
       .has_gold_trap = record[KEY_HAS_GOLD_TRAP].integer() == 1,
       .has_candy = record[KEY_HAS_CANDY].integer() == 1,
   });

@@ -9,6 +9,8 @@ class digit_help : public popup::gpu::popup {
  public:
   digit_help() : popup(ui::popup::gpu::DIALOG) {}
 
+  bool hide(bool use_tween = true) override;
+
  private:
   void init_contents() override;
   void onHide() override;

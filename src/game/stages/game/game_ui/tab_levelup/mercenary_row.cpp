@@ -104,7 +104,9 @@ void mercenary_row::buy() {
   if (result == shop_enum::BUY_FAIL_COST_SHORTAGE) btn_->set_enabled(false);
   if (result != shop_enum::BUY_OK) return;
   logic::game::game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_LEVELUP_EFFECT, record());
-  advance_intro();
+  // A second finger may buy once more after the intro has moved on.
+  const int step = tutorial_manager::getInstance().current_step();
+  if (step == tutorial_enum::STEP_HERO1_LEVELUP2 || step == tutorial_enum::STEP_HERO2_LEVELUP2) advance_intro();
 }
 
 const data::levelup_data& mercenary_row::mercenary() const { return data::local_data::getInstance().data()[record()]; }
