@@ -79,6 +79,18 @@ TEST_F(Render, DrawsMoreQuadsThanOneBatchHolds) {
   EXPECT_EQ(count_color(host.screenshot(), {0, 0, 300, 200}, 0xFFFFFF), 20'000);
 }
 
+TEST_F(Render, LabelsThatStayOnShowDoNotHoldEverMorePages) {
+  const auto passing = add_text({0, 0, 1000, 200}, "");
+  passing->set_font_size(150);
+  const int before = take_census().textures;
+  for (int i = 0; i < 300; ++i) {
+    if (i % 10 == 0) add_text({0, 0, 300, 50}, "kept " + std::to_string(i));
+    passing->set_text("gone " + std::to_string(i));
+    host.draw();
+  }
+  EXPECT_LE(take_census().textures, before + 5);
+}
+
 TEST_F(Render, ALabelLooksTheSameAfterThousandsOfOthersHavePassedThroughTheCache) {
   const auto kept = add_text({0, 0, 300, 50}, "Questmarch");
   const bitmap before = host.screenshot();

@@ -9,6 +9,7 @@
 #include "game/stages/game/stage_field.hpp"
 #include "game/tutorial/logic/tutorial_manager.hpp"
 #include "game/tutorial/ui/tutorial.hpp"
+#include "game/ui/popup/gpu/popup_manager.hpp"
 #include "scenarios/field_scenario.hpp"
 
 namespace qm::test {
@@ -159,6 +160,13 @@ TEST_F(journey, no_tap_beside_a_closing_popup_and_no_second_finger_leads_the_gui
   follow_the_guide();
   EXPECT_EQ(state()["levels"], nlohmann::json({3, 1}));
   expect_free_play();
+}
+
+TEST_F(journey, a_side_panel_left_open_does_not_lift_the_mask_from_the_rest) {
+  reach_the_intro();
+  ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_PLAY_LOG);
+  play("wait 1\ntap-text SHOP\nwait 1");
+  EXPECT_THAT(drive::open_popups(), ElementsAre(9));
 }
 
 TEST_F(journey, an_intro_that_ends_while_its_guides_load_lets_go_of_the_screen) {

@@ -1,5 +1,7 @@
 #include "engine/render/label_cache.hpp"
 
+#include <utility>
+
 #include "engine/render/texture_page.hpp"
 #include "engine/runtime/runtime.hpp"
 
@@ -48,12 +50,33 @@ std::pair<std::size_t, point> label_cache::reserve(int width, int height) {
       std::min_element(sheets_.begin(), sheets_.end(), [](auto& a, auto& b) { return a.last_used < b.last_used; });
   if (sheets_.size() < USUAL_SHEETS || chosen->last_used == frame_) chosen = sheets_.emplace(sheets_.end());
   const auto index = static_cast<std::size_t>(chosen - sheets_.begin());
-  std::erase_if(labels_, [&](const auto& entry) { return entry.second->sheet == index; });
-  chosen->shelves.clear();
+  empty_sheet(index);
+  chosen->begun = frame_;
+  did_add_page_ = did_add_page_ || !chosen->page;
   if (chosen->page.width() < width || chosen->page.height() < height) {
     chosen->page = texture::from_bitmap({std::max(width, SHEET_SIDE), std::max(height, SHEET_SIDE), {}}, 1);
   }
   return {index, *chosen->reserve(width, height)};
+}
+
+void label_cache::empty_sheet(std::size_t index) {
+  std::erase_if(labels_, [&](const auto& entry) { return entry.second->sheet == index; });
+  sheets_[index].shelves.clear();
+}
+
+void label_cache::begin_frame() {
+  ++frame_;
+  // One text that is always on show holds a whole page, so for each page too many the oldest is given up. Not twice
+  // running: then the screen really needs them all.
+  const auto pages = std::count_if(sheets_.begin(), sheets_.end(), [](auto& each) { return bool(each.page); });
+  did_drop_page_ = std::exchange(did_add_page_, false) && !did_drop_page_ && std::cmp_greater(pages, USUAL_SHEETS);
+  if (!did_drop_page_) return;
+
+  const auto age = [this](const sheet& each) { return each.page ? frame_ - each.begun : 0; };
+  const auto oldest =
+      std::max_element(sheets_.begin(), sheets_.end(), [&](auto& a, auto& b) { return age(a) < age(b); });
+  empty_sheet(static_cast<std::size_t>(oldest - sheets_.begin()));
+  *oldest = {};
 }
 
 std::shared_ptr<const label> label_cache::get(const text_block& block, double pixels_per_unit) {

@@ -22,7 +22,7 @@ class label_cache : public singleton<label_cache> {
  public:
   std::shared_ptr<const label> get(const text_block& block, double pixels_per_unit);
 
-  void begin_frame() { ++frame_; }
+  void begin_frame();
   /// Keeps the label's page from being emptied in this frame.
   void mark_used(const label& drawn) { sheets_[drawn.sheet].last_used = frame_; }
 
@@ -49,15 +49,19 @@ class label_cache : public singleton<label_cache> {
     texture page;
     std::vector<shelf> shelves;
     std::uint64_t last_used = 0;
+    std::uint64_t begun = 0;
 
     std::optional<point> reserve(int width, int height);
   };
 
   std::pair<std::size_t, point> reserve(int width, int height);
+  void empty_sheet(std::size_t index);
 
   std::unordered_map<key, std::shared_ptr<const label>, key_hash> labels_;
   std::vector<sheet> sheets_;
   std::uint64_t frame_ = 0;
+  bool did_add_page_ = false;
+  bool did_drop_page_ = false;
 };
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 
 #define ASTCENC_DYNAMIC_LIBRARY
 #include <astcenc.h>
+#include <malloc.h>
 #include <stb/stb_image_write.h>
 
 #include "host/common/picture_file.hpp"
@@ -35,6 +36,13 @@ bool decompress_astc(bytes_view blocks, bitmap& picture) {
 }
 
 }  // namespace
+
+posix_pictures::posix_pictures(job_runner& jobs, bool wants_pixels) : jobs_(jobs), wants_pixels_(wants_pixels) {
+  // Left to itself the C library soon puts whole pictures on its heap, where the holes that they leave are never
+  // returned.
+  constexpr int OWN_PAGES_FROM_BYTES = 1 << 20;
+  if (wants_pixels) mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM_BYTES);
+}
 
 connection posix_pictures::decode(bytes file, std::function<void(std::optional<bitmap>)> on_done) {
   const auto read = wants_pixels_ ? decode_picture : measure_picture;

@@ -8,7 +8,7 @@ namespace qm {
 class posix_pictures : public pictures_port {
  public:
   /// A host that draws nothing has no use for pixels and only reads the sizes.
-  posix_pictures(job_runner& jobs, bool wants_pixels) : jobs_(jobs), wants_pixels_(wants_pixels) {}
+  posix_pictures(job_runner& jobs, bool wants_pixels);
 
   connection decode(bytes file, std::function<void(std::optional<bitmap>)> on_done) override;
   std::optional<bitmap> decode_now(bytes_view file) override;

@@ -57,6 +57,8 @@ tutorial_target_rect find_tutorial_target(ui_scene& hud, tutorial_enum::state_ch
   using namespace tutorial_enum;
   if (wanted == STATE_CONTROLLER_CLICK) return hud.hud_btm().get_controller_toggle_btn_pos();
   if (wanted == STATE_MENU_CLICK) return hud.hud_btm().get_tab_pos(game_ui::tab_list::TAB_MENU);
+  // A popup with no backdrop may have let the player turn to another panel.
+  hud.hud_btm().select_tab(game_ui::tab_list::TAB_LEVEL_UP);
   hud.tab_levelup().set_target(0);
   return hud.tab_levelup().get_btn_pos(wanted == STATE_HERO1_LEVELUP ? 0 : 1);
 }

@@ -37,11 +37,8 @@ void gpu_mask::set_info(const rect& wanted, const mask_shade& shade) {
 }
 
 display_object* gpu_mask::hit_test(point local) {
-  const auto& popups = ui::popup::gpu::popup_manager::getInstance();
-  for (const popup_enums id : popups.live_ids()) {
-    if (popups.is_show(id)) return nullptr;
-  }
-  return sprite::hit_test(local);
+  const bool is_for_popup = ui::popup::gpu::popup_manager::getInstance().takes_touch(local_to_global(local));
+  return is_for_popup ? nullptr : sprite::hit_test(local);
 }
 
 void gpu_mask::reset() {

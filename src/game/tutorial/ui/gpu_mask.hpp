@@ -29,8 +29,7 @@ class gpu_mask : public sprite {
   void show() { visible = true; }
   void hide() { visible = false; }
 
-  /// Stands aside while a popup is open below it, which could not be closed otherwise. Not while it closes, when its
-  /// backdrop already lets touches through.
+  /// Stands aside just where a popup below it takes touches: that could not be closed otherwise.
   display_object* hit_test(point local) override;
 
  private:

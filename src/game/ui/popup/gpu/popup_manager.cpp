@@ -47,4 +47,11 @@ bool popup_manager::is_show(popup_enums id) const {
   return window && window->visible && window->tween_state() != tween_enum::STATE_PLAYING_HIDE;
 }
 
+bool popup_manager::takes_touch(point position) const {
+  return std::any_of(live_.begin(), live_.end(), [position](const auto& each) {
+    popup& window = *each.second.window;
+    return window.hit_test(window.global_to_local(position)) != nullptr;
+  });
+}
+
 }  // namespace qm::ui::popup::gpu

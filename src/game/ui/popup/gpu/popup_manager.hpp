@@ -19,6 +19,8 @@ class popup_manager : public popup_registry<popup>, public singleton<popup_manag
 
   /// Neither loading nor closing.
   bool is_show(popup_enums id) const;
+  /// Whether some popup would take a touch at that screen position.
+  bool takes_touch(point position) const;
 
  private:
   friend singleton;
