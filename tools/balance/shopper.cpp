@@ -60,7 +60,7 @@ void buy_upgrades(Shop& shop, const Owned& owned, std::initializer_list<int> ind
     return next < 0 ? 0 : (next - owned.get_effect_value(index)) * gain_per_percent(index) / price(index);
   };
   for (;;) {
-    const int best = std::ranges::max(indexes, {}, merit);
+    const int best = *std::ranges::max_element(indexes, {}, merit);
     if (merit(best) <= 0 || price(best) > (wallet().*balance)()) return;
     shop.buy_level(best);
     wallet().refresh_damage();
