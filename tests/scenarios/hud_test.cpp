@@ -4,6 +4,7 @@
 #include "game/logic/achievement/achievement_enum.hpp"
 #include "game/logic/achievement/achievement_manager.hpp"
 #include "game/logic/achievement/data/local_data.hpp"
+#include "game/logic/buff/buff_enum.hpp"
 #include "game/logic/buff/buff_info_manager.hpp"
 #include "game/logic/buff/data/local_data.hpp"
 #include "game/logic/formula/local_data.hpp"
@@ -165,6 +166,24 @@ TEST_F(hud_play, upgrade_items_cost_and_give_what_their_rows_show_up_to_max) {
   for (int taps = 0; taps < 60; ++taps) tap(button_of(hat));
   EXPECT_EQ(owned.get_lv(item::item_enum::TYPE_HAT), item::item_enum::MAX_LEVEL_HAT);
   EXPECT_EQ(texts_of(hat).back(), "MAX");
+}
+
+TEST_F(hud_play, more_dps_from_an_item_also_raises_the_tap_damage_that_takes_a_share_of_it) {
+  resume({.stage = QUIET_STAGE, .levels = {{1, 200}}, .ruby = 900, .key = 900});
+  tap(TAB_BUFFS);
+  const auto* share = buff::data::local_data::getInstance().get_data_using_index(buff::buff_enum::TYPE_4);
+  tap(button_of(find_row(hud().tab_buff(), share->name())));
+  ASSERT_GT(buff::buff_info_manager::getInstance().get_effect_value(buff::buff_enum::TYPE_4), 0);
+
+  tap(TAB_ITEMS);
+  const auto* more_dps = item::data::local_data::getInstance().get_data_using_index(item::item_enum::TYPE_3);
+  const std::pair before{user().dps(), user().touch_damage()};
+  tap(button_of(find_row(hud().tab_item(), more_dps->name())));
+  ASSERT_GT(user().dps(), before.first);
+  EXPECT_GT(user().touch_damage(), before.second);
+  const double shown = user().touch_damage();
+  user().refresh_damage();
+  EXPECT_EQ(user().touch_damage(), shown);
 }
 
 TEST_F(hud_play, money_and_video_buttons_ask_the_device_on_a_tap_but_not_on_a_scroll) {
