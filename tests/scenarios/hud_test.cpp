@@ -86,6 +86,22 @@ TEST_F(hud_play, gold_reveals_mercenaries_for_good_and_a_row_sells_what_it_shows
   find_row(hud().tab_levelup(), "Isolde");
 }
 
+TEST_F(hud_play, only_a_level_that_is_bought_plays_the_level_up_effect) {
+  resume({.stage = QUIET_STAGE, .levels = {{0, 9}}});
+  user().set_gold(level_cost(11, 0) + level_cost(12, 0));
+  auto& effects = record(game_manager::getInstance(), game_enum::EVENT_PLAY_LEVELUP_EFFECT);
+  const point button = button_of(find_row(hud().tab_levelup(), "Rowan"));
+  tap(button);
+  EXPECT_THAT(effects, ElementsAre(0));
+
+  // The row still offers a level when the hero has reached the last one by another way.
+  levelup::levelup_info_manager::getInstance().add_level(0, levelup::levelup_enum::MAX_LEVEL - level_of(0));
+  const double gold = user().gold();
+  tap(button);
+  EXPECT_EQ(user().gold(), gold);
+  EXPECT_THAT(effects, ElementsAre(0));
+}
+
 TEST_F(hud_play, milestones_light_up_move_on_by_groups_and_the_last_level_reads_max) {
   resume({.stage = QUIET_STAGE});
   const auto& milestones = levelup::data::local_data::getInstance().data()[0].passive_data_vec;

@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
               device_kind::desktop,
               {TYPE_FREE_GOLD, TYPE_LANGUAGE, TYPE_PLAY_LOG, TYPE_RANKING, TYPE_SAVE, TYPE_LOAD},
               "$1.99"},
+        build{"release_web_fb",
+              device_kind::desktop,
+              {TYPE_FREE_GOLD, TYPE_LANGUAGE, TYPE_PLAY_LOG, TYPE_SAVE, TYPE_LOAD},
+              "$1.99"},
         build{"release_web_kg", device_kind::desktop, {TYPE_LANGUAGE, TYPE_PLAY_LOG, TYPE_SAVE, TYPE_LOAD}, "20"},
         build{"release_web_ng",
               device_kind::desktop,
@@ -125,6 +129,29 @@ TEST_F(hud_debug, a_game_saved_from_the_menu_comes_back_after_the_reset_button_h
   play("screen 9\nuntil screen 1\nwait 1");
   choose_in_menu("LOAD DATA");
   EXPECT_THAT(texts_of(hud().stat()), Contains("77"));
+}
+
+class hud_web : public hud_scenario {
+ protected:
+  hud_web() : hud_scenario({}, "release_web_fb") {}
+};
+
+TEST_F(hud_web, the_save_button_saves_only_where_it_takes_the_touch) {
+  play("screen 2\nuntil screen 5\nscreen 9\nuntil screen 1\nwait 1");
+  const std::filesystem::path copy = folder.path() / "copy.dat";
+  tap(TAB_MENU);
+  const point save = button_of(find_row(hud().tab_menu(), "SAVE DATA"));
+
+  host.answer_next_dialog(copy);
+  tap(button_of(find_row(hud().tab_menu(), "PLAY LOG")));
+  play("until popup 9\nwait 1");
+  tap(save);
+  play("tap-text Confirm\nwait 1");
+  EXPECT_FALSE(std::filesystem::exists(copy));
+
+  tap(save);
+  play("wait 1");
+  EXPECT_TRUE(std::filesystem::exists(copy));
 }
 
 class hud_texts : public hud_scenario {
