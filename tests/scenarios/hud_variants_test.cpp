@@ -136,7 +136,7 @@ class hud_web : public hud_scenario {
   hud_web() : hud_scenario({}, "release_web_fb") {}
 };
 
-TEST_F(hud_web, the_save_button_saves_only_where_it_takes_the_touch) {
+TEST_F(hud_web, the_menu_saves_only_where_its_button_takes_the_touch_and_offers_games_for_gold) {
   play("screen 2\nuntil screen 5\nscreen 9\nuntil screen 1\nwait 1");
   const std::filesystem::path copy = folder.path() / "copy.dat";
   tap(TAB_MENU);
@@ -152,6 +152,36 @@ TEST_F(hud_web, the_save_button_saves_only_where_it_takes_the_touch) {
   tap(save);
   play("wait 1");
   EXPECT_TRUE(std::filesystem::exists(copy));
+
+  // A browser has no videos.
+  tap(button_of(find_row(hud().tab_menu(), "FREE GOLD I")));
+  play("wait 1");
+  EXPECT_EQ(state()["popups"], nlohmann::json{5});
+}
+
+/// An iOS device with a screen of that size.
+headless_options ios_screen(int width, int height) {
+  headless_options options;
+  options.width = width;
+  options.height = height;
+  options.kind = device_kind::ios;
+  return options;
+}
+
+class hud_low_spec : public hud_scenario {
+ protected:
+  hud_low_spec() : hud_scenario(ios_screen(640, 960)) {}
+};
+
+TEST_F(hud_low_spec, the_gauge_jumps_to_each_hit) {
+  resume({.stage = QUIET_STAGE});
+  // The upright screen shows the left of the field only.
+  tap(CLOSE_COLUMN);
+  hud().hp_gauge().reset(12000, 12000);
+  hud().hp_gauge().set_info(6000);
+  EXPECT_THAT(texts_of(hud().hp_gauge()), ::testing::ElementsAre("6.0a"));
+  hud().hp_gauge().set_info(0);
+  EXPECT_THAT(texts_of(hud().hp_gauge()), ::testing::IsEmpty());
 }
 
 class hud_texts : public hud_scenario {
@@ -159,15 +189,7 @@ class hud_texts : public hud_scenario {
   static constexpr double SMALLEST_READABLE = 10;
 
   /// The narrowest layout, on the device and in the mode with the most menu rows.
-  hud_texts() : hud_scenario(narrow(), "local") {}
-
-  static headless_options narrow() {
-    headless_options options;
-    options.width = 1024;
-    options.height = 768;
-    options.kind = device_kind::ios;
-    return options;
-  }
+  hud_texts() : hud_scenario(ios_screen(1024, 768), "local") {}
 
   void expect_readable() {
     for (const visible_text& each : visible_texts()) {
