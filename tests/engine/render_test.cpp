@@ -4,6 +4,7 @@
 #include "engine/display/text_field.hpp"
 #include "engine/figures.hpp"
 #include "engine/motion/particles.hpp"
+#include "engine/motion/tween.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "support/host_fixture.hpp"
@@ -119,7 +120,10 @@ TEST_F(Render, ASceneOfEveryKindOfObject) {
   }
   const auto list = root().add<sprite>();
   list->clip = rect{20, 250, 300, 300};
-  for (int row = 0; row < 6; ++row) add_box(*list, {20, 210.0 + 70 * row, 400, 60}, 0xFBECCB);
+  const auto rows = list->add<sprite>();
+  for (int row = 0; row < 6; ++row) add_box(*rows, {20, 210.0 + 70 * row, 400, 60}, 0xFBECCB);
+  // Half a row up: a gap now stands where the second row stood, and rows still reach both edges of the window.
+  rows->play(tween(0.3).to(rows->y, -35));
   const auto gray = root().add<button>(texture::from_bitmap(solid_bitmap(300, 120, 0x60C84A)));
   gray->set_position(380, 250);
   gray->filter = color_matrix::gray(0.2225f, 0.7169f, 0.0606f);
@@ -151,6 +155,10 @@ TEST_F(Render, ASceneOfEveryKindOfObject) {
     EXPECT_GT(count_color(shot, field->global_bounds(), 0x2A1633), 1000) << field->text();
   }
   EXPECT_EQ(count_color(shot, {0, 200, 370, 500}, 0xFBECCB), 300 * 260);
+  EXPECT_EQ(color_at(shot, 100, 310), 0x4B3F78u);
+  EXPECT_EQ(color_at(shot, 100, 252), 0xFBECCBu);
+  EXPECT_EQ(color_at(shot, 100, 548), 0xFBECCBu);
+  EXPECT_EQ(color_at(shot, 450, 280), 0xA9A9A9u);
   EXPECT_NEAR(count_color(shot, {560, 250, 260, 260}, 0xFFFFFF), 3600, 50);
   EXPECT_GT(count_color(shot, {850, 200, 400, 300}, 0xFFFF00), 1000);
 }
