@@ -186,16 +186,26 @@ describe("in the browser", { concurrency: 2 }, () => {
     await second.eventually(async () => assert.equal(await gemsOf(second), gems));
   });
 
-  it("the player hears of storage that is blocked", async (test) => {
-    const player = await site.newPlayer(test);
-    await player.page.addInitScript(() => {
-      Storage.prototype.getItem = Storage.prototype.setItem = () => {
-        throw new DOMException("blocked", "SecurityError");
-      };
+  for (const [trouble, error, refused] of [
+    ["blocked", "SecurityError", ["getItem", "setItem"]],
+    ["full", "QuotaExceededError", ["setItem"]],
+  ]) {
+    it(`the player hears of storage that is ${trouble}`, async (test) => {
+      const player = await site.newPlayer(test);
+      await player.page.addInitScript(
+        ([name, methods]) => {
+          for (const method of methods) {
+            Storage.prototype[method] = () => {
+              throw new DOMException("refused", name);
+            };
+          }
+        },
+        [error, refused],
+      );
+      await player.visit();
+      await player.until(/cannot be saved/, () => tapPlay(player));
     });
-    await player.visit();
-    await player.until(/cannot be saved/, () => tapPlay(player));
-  });
+  }
 
   it("the page says why the game cannot start", async (test) => {
     const player = await site.newPlayer(test);
