@@ -78,8 +78,10 @@ TEST(package, rewriting_touches_only_what_changed_and_deletes_only_its_own) {
 
 TEST(fonts, keep_the_characters_in_use_and_report_those_that_none_has) {
   sources tree;
-  tree.run([](pipeline& line) { plan_fonts(line, {{"lang_china", {U'龙', U'\n'}}, {"lang_eng", {U'A', U'🐉'}}}); });
-  EXPECT_EQ(tree.problems(), "lang: no shipped font has U+1F409, which lang_eng shows\n");
+  tree.run([](pipeline& line) {
+    plan_fonts(line, {{"lang/zh.json", {U'龙', U'\n'}}, {"lang/en.json", {U'A', U'🐉'}}});
+  });
+  EXPECT_EQ(tree.problems(), "lang/en.json: no shipped font has U+1F409\n");
 
   const face cut(tree.content.write("cut.otf", tree.product("embedded/fonts/wide_cjk.otf")));
   EXPECT_TRUE(cut.has(U'龙'));

@@ -129,9 +129,9 @@ TEST_F(tables_test, texts_quote_the_tables_and_fall_back_to_english) {
   EXPECT_EQ(skill["d_de"], "+12.5% for {0}");
   EXPECT_EQ(skill["d_fr"], "+12.5% for {0}");
   for (const char32_t character : {U'é', U'𠮷', U'한'}) {
-    EXPECT_TRUE(tables.characters.at("lang_japan").contains(character));
+    EXPECT_TRUE(tables.characters.at("lang/ja.json").contains(character));
   }
-  EXPECT_FALSE(tables.characters.at("lang_eng").contains(U'𠮷'));
+  EXPECT_FALSE(tables.characters.at("lang/en.json").contains(U'𠮷'));
 }
 
 TEST_F(tables_test, each_fault_is_named_once_with_its_file) {

@@ -17,7 +17,7 @@ struct shipped_font {
   std::string_view package;
   std::string_view file;
   unsigned index = 0;
-  /// To the characters that are shown: by every language, or by the one with this table.
+  /// To the characters that are shown: by every language, or by the one of this file.
   bool is_cut_down = false;
   std::string_view only_for;
 
@@ -33,7 +33,7 @@ constexpr std::array FONTS{
     shipped_font{"wide_arabic.ttf", "fonts-noto-core", "truetype/noto/NotoSansArabic-Bold.ttf"},
     shipped_font{"wide_thai.ttf", "fonts-noto-core", "truetype/noto/NotoSansThai-Bold.ttf"},
     shipped_font{"wide_cjk.otf", "fonts-noto-cjk", "opentype/noto/NotoSansCJK-Bold.ttc", 2, true},
-    shipped_font{"wide_japanese.otf", "fonts-noto-cjk", "opentype/noto/NotoSansCJK-Bold.ttc", 0, true, "lang_japan"},
+    shipped_font{"wide_japanese.otf", "fonts-noto-cjk", "opentype/noto/NotoSansCJK-Bold.ttc", 0, true, "lang/ja.json"},
 };
 
 constexpr char FIRST_GLYPH = ' ';
@@ -117,7 +117,7 @@ void check_coverage(pipeline& line, const characters_by_language& characters) {
   for (const auto& [language, shown] : characters) {
     for (const char32_t character : shown) {
       if (character != '\n' && std::ranges::none_of(faces, [&](const face& one) { return one.has(character); })) {
-        line.report("lang", fmt::format("no shipped font has U+{:04X}, which {} shows", unsigned{character}, language));
+        line.report(language, fmt::format("no shipped font has U+{:04X}", unsigned{character}));
       }
     }
   }

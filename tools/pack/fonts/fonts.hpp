@@ -4,7 +4,7 @@
 
 namespace qm::pack {
 
-/// The characters that each language shows, by the name of its table.
+/// The characters that each language shows, by its file: "lang/ja.json".
 using characters_by_language = std::map<std::string, std::set<char32_t>>;
 
 /// The font files, the bitmap font and the licences. Reports a character that none of the fonts has.

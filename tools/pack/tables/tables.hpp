@@ -18,7 +18,7 @@ struct table_problem {
 struct table_set {
   std::map<std::string, std::string> data;       ///< The ten data tables: "monster5", "stage_data3", ...
   std::map<std::string, std::string> languages;  ///< The language tables: "lang_eng", "lang_kr", ...
-  /// Every character that a language shows, in the interface or in a data table, by the name of its language table.
+  /// Every character that a language shows, in the interface or in a data table, by its file: "lang/de.json".
   std::map<std::string, std::set<char32_t>> characters;
   std::vector<table_problem> problems;
 };

@@ -129,7 +129,7 @@ void texts::finish(table_set& result) {
       rows.push_back({{"i", key}, {"s", text}});
     }
     result.languages[each.table] = rows.dump();
-    result.characters[each.table] = each.characters;
+    result.characters[each.file] = each.characters;
   }
 }
 
