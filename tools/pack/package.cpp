@@ -74,6 +74,7 @@ void write_if_changed(const fs::path& file, bytes_view content) {
 
 file_set make_package(pipeline& line, const fs::path& settings_file) {
   // The longest jobs first, so that no core is left with one of them at the end.
+  plan_jpeg_pictures(line);
   plan_sounds(line);
   plan_atlases(line);
   plan_skeletons(line);

@@ -28,7 +28,11 @@ TEST(pictures, are_drawn_at_two_pixels_a_unit_with_the_innermost_shared_style) {
   tree.write("art/particles/coin/particle.pex", "<particleEmitterConfig/>");
   tree.write("art/icon.svg", svg(1, 1, ""));
 
-  EXPECT_THAT(tree.run(plan_pictures).products(),
+  const auto plan_both = [](pipeline& line) {
+    plan_jpeg_pictures(line);
+    plan_pictures(line);
+  };
+  EXPECT_THAT(tree.run(plan_both).products(),
               ElementsAre(Key("embedded/icon.png"), Key("images/map.jpg"), Key("images/particle/coin/particle.pex"),
                           Key("images/rows/7.png")));
   const bitmap row = decode_png(tree.product("images/rows/7.png"));

@@ -10,6 +10,8 @@
 namespace qm::pack {
 namespace {
 
+bool is_jpeg(const fs::path& file) { return file.stem().extension() == ".jpg"; }
+
 bytes draw(pipeline& line, const fs::path& file, std::string_view recipe, bytes (*encode)(const bitmap&)) {
   const std::string svg = load_svg(file, line.content());
   return line.store().fetch({recipe, painter_version(), svg},
@@ -24,7 +26,7 @@ void plan_file(pipeline& line, const fs::path& file, const std::string& product)
       if (file.extension() == ".pex" && !particle_config::parse(content))
         throw std::runtime_error("is no particle emitter");
       line.deliver(product + file.extension().string(), content);
-    } else if (file.stem().extension() == ".jpg") {
+    } else if (is_jpeg(file)) {
       line.deliver(product + ".jpg", draw(line, file, "jpeg 1", encode_jpeg));
     } else {
       line.deliver(product + ".png", draw_picture(line, file));
@@ -78,18 +80,24 @@ void make_atlas(pipeline& line, const fs::path& folder) {
   line.deliver(paths.compressed + ".atf", std::move(made.at(2)));
 }
 
+void plan_single_files(pipeline& line, bool are_jpeg) {
+  const fs::path art = line.content() / "art";
+  for (const auto& [folder, place] : {std::pair{"pictures", "images/"}, {"particles", "images/particle/"}}) {
+    for (const fs::path& file : find_sources(art / folder)) {
+      if (is_jpeg(file) == are_jpeg) plan_file(line, file, place + source_name(file, art / folder));
+    }
+  }
+}
+
 }  // namespace
 
 bytes draw_picture(pipeline& line, const fs::path& file) { return draw(line, file, "png 1", encode_png); }
 
+void plan_jpeg_pictures(pipeline& line) { plan_single_files(line, true); }
+
 void plan_pictures(pipeline& line) {
-  const fs::path art = line.content() / "art";
-  for (const auto& [folder, place] : {std::pair{"pictures", "images/"}, {"particles", "images/particle/"}}) {
-    for (const fs::path& file : find_sources(art / folder)) {
-      plan_file(line, file, place + source_name(file, art / folder));
-    }
-  }
-  plan_file(line, art / "icon.svg", "embedded/icon");
+  plan_single_files(line, false);
+  plan_file(line, line.content() / "art/icon.svg", "embedded/icon");
 }
 
 void plan_atlases(pipeline& line) {
