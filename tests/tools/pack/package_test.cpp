@@ -62,6 +62,14 @@ TEST(package, a_key_of_the_wrong_length_is_reported) {
   EXPECT_THAT(tree.problems(), HasSubstr("settings.json: crypto_key and crypto_iv must have 16 characters"));
 }
 
+TEST(package, a_rig_that_both_the_tables_and_the_skeletons_read_is_reported_once) {
+  sources tree;
+  tree.write("rigs/monster/gourd_warden.json", "{\n\"stand\" 1}");
+  make_small_package(tree);
+  EXPECT_THAT(tree.problems(), HasSubstr("rigs/monster/gourd_warden.json: parse error at line 2"));
+  EXPECT_EQ(std::ranges::count(tree.line->problems(), "rigs/monster/gourd_warden.json", &problem::file), 1);
+}
+
 TEST(package, rewriting_touches_only_what_changed_and_deletes_only_its_own) {
   const temp_folder out;
   write_package({{"same", "1"}, {"a/changed", "1"}, {"a/gone", "1"}}, out.path());

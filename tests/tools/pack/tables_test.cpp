@@ -178,7 +178,7 @@ TEST_F(tables_test, missing_and_broken_files_are_reported_not_thrown) {
   const std::string problems = listing(build_tables(root_));
   for (const char* expected :
        {"company[3]: has no picture art/pictures/overview_img/levelup/3.svg", "has no rig rigs/monster/bog_blob.json",
-        "lang/th.json: does not parse", "lang/en.json: items.candy.description: nothing fills {0}"}) {
+        "lang/th.json: parse error at line 1", "lang/en.json: items.candy.description: nothing fills {0}"}) {
     EXPECT_NE(problems.find(expected), std::string::npos) << expected;
   }
   EXPECT_FALSE(build_tables(root_ / "nowhere").problems.empty());

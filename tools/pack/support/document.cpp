@@ -6,15 +6,11 @@
 #include <nlohmann/json.hpp>
 
 namespace qm::pack {
-namespace {
 
-/// Without the number in brackets that the JSON library puts first.
 std::string plain_words(const std::exception& error) {
   const std::string message = error.what();
   return message.starts_with("[json.") ? message.substr(message.find(' ') + 1) : message;
 }
-
-}  // namespace
 
 json read_json(const fs::path& file) {
   try {

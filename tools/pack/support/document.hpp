@@ -11,6 +11,8 @@ using json = nlohmann::ordered_json;
 
 /// A file that holds one JSON object.
 json read_json(const fs::path& file);
+/// What an error says, without the number in brackets that the JSON library puts first.
+std::string plain_words(const std::exception& error);
 
 /// Throws the complaint unless the condition holds.
 void require(bool condition, const std::string& complaint);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "pack/support/document.hpp"
+
 namespace qm::pack::tables {
 
 source::source(source_tree& tree, std::string file, std::string path, const json* value)
@@ -91,7 +93,8 @@ source source_tree::open(const std::string& file) {
     try {
       document = &documents_.emplace_back(json::parse(std::ifstream(root_ / file)));
     } catch (const json::exception& error) {
-      report({file, fmt::format("does not parse: {}", error.what())});
+      // In the words of the other readers of the file, so that a rig's fault is listed once.
+      report({file, plain_words(error)});
     }
   }
   return {*this, file, "", document};
