@@ -158,6 +158,8 @@ TEST_F(skeletons, a_bad_rig_is_named_with_its_fault_and_spoils_no_other) {
       {"{\n\"extends\" 1}", "parse error at line 2"},
       {R"({"extends": "bad"})", "its \"extends\" goes round in a circle"},
       {R"({"extends": "queen"})", "its \"extends\" names the missing queen.json"},
+      {R"({"set": "rook"})", "its \"set\" names the missing rook.json"},
+      {pawn_with(R"("art": "rook.svg")"), "its art rook.svg is missing"},
       {pawn_with(R"("bones": {"body": {"parent": "hat"}})"), "bones.body: its parent must be an earlier bone"},
       {pawn_with(R"("bones": {"cap": null})"), "has no bone \"cap\""},
       {pawn_with(R"("slots": [{"part": "wig"}])"), "its art has no part \"wig\""},

@@ -9,6 +9,13 @@
 namespace qm::pack {
 namespace {
 
+/// The file in `folder` that `own`, the content of `file`, names under `link`.
+fs::path linked_file(const fs::path& file, const json& own, const std::string& link, const fs::path& folder) {
+  const fs::path base = folder / (own[link].get<std::string>() + ".json");
+  if (!fs::exists(base)) throw file_error(file, "its \"" + link + "\" names the missing " + base.filename().string());
+  return base;
+}
+
 /// The file laid over the chain of files in its folder that it names under `link`; objects merge by name.
 json read_chain(const fs::path& file, const std::string& link, std::set<fs::path> visited = {}) {
   if (!visited.insert(file).second) throw file_error(file, "its \"" + link + "\" goes round in a circle");
@@ -17,9 +24,7 @@ json read_chain(const fs::path& file, const std::string& link, std::set<fs::path
     own.emplace("art", file.stem().string() + ".svg");
     return own;
   }
-  const fs::path base = file.parent_path() / (own[link].get<std::string>() + ".json");
-  if (!fs::exists(base)) throw file_error(file, "its \"" + link + "\" names the missing " + base.filename().string());
-  json merged = read_chain(base, link, std::move(visited));
+  json merged = read_chain(linked_file(file, own, link, file.parent_path()), link, std::move(visited));
   merged.merge_patch(own);
   return merged;
 }
@@ -84,7 +89,7 @@ rig load_rig(const fs::path& file, const fs::path& sets_folder) {
   const json own = read_chain(file, "extends");
   allow_only(own, {"art", "bones", "slots", "animations", "set", "extends", "palette", "options", "stand"});
   json source = json::object();
-  if (own.contains("set")) source = read_chain(sets_folder / (own["set"].get<std::string>() + ".json"), "set");
+  if (own.contains("set")) source = read_chain(linked_file(file, own, "set", sets_folder), "set");
   source.merge_patch(own);
 
   rig figure{.art = file.parent_path() / source["art"].get<std::string>(),

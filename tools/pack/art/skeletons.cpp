@@ -76,6 +76,7 @@ rigged_figure make_skeleton(pipeline& line, const fs::path& rig_file) {
   rig figure = load_rig(rig_file, line.content() / "rigs/sets");
   if (rig_file.parent_path().filename() == "monster") check_monster(figure.skeleton);
 
+  require(fs::exists(figure.art), "its art " + figure.art.filename().string() + " is missing");
   const std::string art = load_svg(figure.art, line.content());
   const std::string svg = apply_options(apply_palette(art, figure.palette), figure.options);
   std::vector<bytes> drawn =
