@@ -24,7 +24,13 @@ TEST(borrow, draws_only_what_is_used_in_the_lenders_own_style) {
   EXPECT_EQ(pixels("art/title.svg"), pixels("art/expected.svg"));
 
   fs::remove(content / "rigs/dragon.svg");
-  EXPECT_THROW(pixels("art/title.svg"), std::runtime_error);
+  try {
+    pixels("art/title.svg");
+    ADD_FAILURE() << "a missing lender is no fault";
+  } catch (const file_error& error) {
+    EXPECT_EQ(error.file(), content / "art/title.svg");
+    EXPECT_STREQ(error.what(), "borrows the missing rigs/dragon.svg");
+  }
 }
 
 }  // namespace

@@ -164,7 +164,9 @@ std::string load_svg(const fs::path& file, const fs::path& content) {
   std::string svg = with_shared_definitions(file, content);
   for (std::size_t at = svg.find(BORROW); at != std::string::npos; at = svg.find(BORROW, at)) {
     const std::size_t name = at + BORROW.size(), end = svg.find("?>", name);
-    const std::string lent = body_of(with_shared_definitions(content / svg.substr(name, end - name), content));
+    const std::string lender = svg.substr(name, end - name);
+    if (!fs::exists(content / lender)) throw file_error(file, "borrows the missing " + lender);
+    const std::string lent = body_of(with_shared_definitions(content / lender, content));
     svg.replace(at, end + 2 - at, "<defs>" + lent + "</defs>");
     at += lent.size();
   }
