@@ -26,6 +26,7 @@ TEST(pictures, are_drawn_at_two_pixels_a_unit_with_the_innermost_shared_style) {
                                             R"(<path fill="#00f" opacity=".2" d="M2 0h1v1H2z"/>)"));
   tree.write("art/pictures/map.jpg.svg", svg(8, 8, box(0, 0, 8, 8, "#00f")));
   tree.write("art/particles/coin/particle.pex", "<particleEmitterConfig/>");
+  tree.write("art/particles/coin/texture.svg", svg(1, 1, ""));
   tree.write("art/icon.svg", svg(1, 1, ""));
 
   const auto plan_both = [](pipeline& line) {
@@ -34,7 +35,7 @@ TEST(pictures, are_drawn_at_two_pixels_a_unit_with_the_innermost_shared_style) {
   };
   EXPECT_THAT(tree.run(plan_both).products(),
               ElementsAre(Key("embedded/icon.png"), Key("images/map.jpg"), Key("images/particle/coin/particle.pex"),
-                          Key("images/rows/7.png")));
+                          Key("images/particle/coin/texture.png"), Key("images/rows/7.png")));
   const bitmap row = decode_png(tree.product("images/rows/7.png"));
   ASSERT_EQ(std::pair(row.width, row.height), std::pair(8, 2));
   EXPECT_THAT((std::array{pixel_at(row, 1, 1), pixel_at(row, 2, 0), pixel_at(row, 4, 0), pixel_at(row, 7, 0)}),
@@ -44,6 +45,11 @@ TEST(pictures, are_drawn_at_two_pixels_a_unit_with_the_innermost_shared_style) {
   tree.write("art/particles/coin/particle.pex", "<particleEmitterConfig>");
   tree.run(plan_pictures);
   EXPECT_EQ(tree.problems(), "art/particles/coin/particle.pex: is no particle emitter\n");
+
+  tree.write("art/particles/coin/particle.pex", "<particleEmitterConfig/>");
+  fs::remove(tree.content / "art/particles/coin/texture.svg");
+  tree.run(plan_pictures);
+  EXPECT_EQ(tree.problems(), "art/particles/coin/particle.pex: has no texture.svg beside it\n");
 }
 
 TEST(pictures, a_second_run_redoes_only_what_changed) {

@@ -5,12 +5,19 @@
 #include "engine/render/compressed_page.hpp"
 #include "pack/art/page.hpp"
 #include "pack/art/svg.hpp"
+#include "pack/support/document.hpp"
 #include "pack/support/parallel.hpp"
 
 namespace qm::pack {
 namespace {
 
 bool is_jpeg(const fs::path& file) { return file.stem().extension() == ".jpg"; }
+
+/// The game draws every emitter with the picture beside it.
+void check_emitter(const fs::path& file, const bytes& content) {
+  require(particle_config::parse(content).has_value(), "is no particle emitter");
+  require(fs::exists(file.parent_path() / "texture.svg"), "has no texture.svg beside it");
+}
 
 bytes draw(pipeline& line, const fs::path& file, std::string_view recipe, bytes (*encode)(const bitmap&)) {
   const std::string svg = load_svg(file, line.content());
@@ -23,8 +30,7 @@ void plan_file(pipeline& line, const fs::path& file, const std::string& product)
   line.plan(file, [&line, file, product] {
     if (file.extension() != ".svg") {
       const bytes content = read_file(file);
-      if (file.extension() == ".pex" && !particle_config::parse(content))
-        throw std::runtime_error("is no particle emitter");
+      if (file.extension() == ".pex") check_emitter(file, content);
       line.deliver(product + file.extension().string(), content);
     } else if (is_jpeg(file)) {
       line.deliver(product + ".jpg", draw(line, file, "jpeg 1", encode_jpeg));
