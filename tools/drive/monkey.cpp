@@ -176,7 +176,7 @@ void monkey::upset_native_side() {
   host_.set_next_native_answer(std::array{failure, empty, in_background}[random_() % 3]);
 }
 
-void monkey::prepare_file_dialog() { host_.answer_next_dialog(exports_ / "qm_save.dat"); }
+void monkey::prepare_file_dialog() { host_.answer_next_dialog(export_file_); }
 
 void monkey::restart() {
   // Or a restart would be the cure that hides a block.

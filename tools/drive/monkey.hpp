@@ -56,6 +56,9 @@ class monkey {
   std::function<void()> restart_;
   std::mt19937_64 random_;
   temp_folder exports_;
+  /// Empty until the game saves to it, so that a load that comes first finds a file that holds nothing, which the game
+  /// passes over, rather than no file at all, which it rightly calls an error.
+  std::filesystem::path export_file_ = exports_.write("qm_save.dat", "");
   double played_ms_ = 0;
   /// The game's clock at the moment up to which `played_ms_` counts.
   double counted_until_ms_ = 0;
