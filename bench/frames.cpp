@@ -1,5 +1,6 @@
-// What a frame costs, in real time and with the desktop's loader thread and saves. Only handing the draw list to the
-// driver is left out; a frame that waits for the disk counts its wait.
+// What a frame costs, in real time and with the desktop's loader thread and saves. Only the GPU driver's own work is
+// left out: the draw list is built but not handed over, and Mesa takes pictures without storing them. A frame that
+// waits for the disk counts its wait.
 
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -79,6 +80,8 @@ void make_every_monster_a_gold_box() {
 }
 
 void run() {
+  // Mesa's software driver would otherwise spend milliseconds copying each new monster's page: the GPU's work.
+  setenv("GALLIUM_NOOP", "1", 1);
   const temp_folder data;
   worker loader;
   headless_options options;
