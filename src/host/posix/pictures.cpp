@@ -39,8 +39,8 @@ bool decompress_astc(bytes_view blocks, bitmap& picture) {
 
 posix_pictures::posix_pictures(job_runner& jobs, bool wants_pixels) : jobs_(jobs), wants_pixels_(wants_pixels) {
   // Left to itself the C library soon puts whole pictures on its heap, where the holes that they leave are never
-  // returned.
-  constexpr int OWN_PAGES_FROM_BYTES = 1 << 20;
+  // returned. A portrait in a row takes a quarter of a megabyte, and the decoding threads' heaps hold on to theirs.
+  constexpr int OWN_PAGES_FROM_BYTES = 1 << 17;
   if (wants_pixels) mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM_BYTES);
 }
 
