@@ -3,6 +3,7 @@
 #include "engine/display/button.hpp"
 #include "engine/display/text_field.hpp"
 #include "engine/figures.hpp"
+#include "engine/render/texture_page.hpp"
 #include "support/host_fixture.hpp"
 
 namespace qm::test {
@@ -132,6 +133,22 @@ TEST_F(Display, ATrimmedPictureMeasuresAsItsFrameAndKeepsThePageAlive) {
   EXPECT_EQ(take_census().textures, pages + 1);
   trimmed = {};
   EXPECT_EQ(take_census().textures, pages);
+}
+
+TEST_F(Display, APictureShownSmallKeepsItsSizeWithFewerPixels) {
+  struct shown {
+    double scale;
+    int page_width, page_height;
+  };
+  display_tree::getInstance().pixels_per_unit = 1;
+  const bitmap picture = solid_bitmap(400, 201);
+  for (const auto& [scale, page_width, page_height] : {shown{2, 400, 201}, shown{1, 300, 151}, shown{0.4, 120, 61}}) {
+    const texture reduced = texture::from_bitmap_reduced(picture, scale);
+    EXPECT_EQ(reduced.page()->width(), page_width) << scale;
+    EXPECT_EQ(reduced.page()->height(), page_height) << scale;
+    EXPECT_EQ(reduced.width(), 200) << scale;
+    EXPECT_EQ(reduced.height(), 100.5) << scale;
+  }
 }
 
 TEST_F(Display, RefusesMalformedAtlasesAndPages) {

@@ -1,5 +1,8 @@
 #include "engine/display/texture.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/display/display_tree.hpp"
 #include "engine/render/texture_page.hpp"
 #include "engine/runtime/xml.hpp"
@@ -27,6 +30,59 @@ bitmap halved(const bitmap& full) {
   return half;
 }
 
+/// Shares out the source's columns among fewer, each new pixel averaging the stretch that it covers.
+std::vector<double> narrowed(const std::vector<double>& rows, int rows_count, int from_width, int to_width) {
+  std::vector<double> narrow(std::size_t{4} * to_width * rows_count, 0.0);
+  const double step = static_cast<double>(from_width) / to_width;
+  for (int x = 0; x < to_width; ++x) {
+    const double left = x * step, right = left + step;
+    for (int from = static_cast<int>(left); from < from_width && from < right; ++from) {
+      const double share = (std::min(right, from + 1.0) - std::max(left, static_cast<double>(from))) / step;
+      for (int y = 0; y < rows_count; ++y) {
+        for (int channel = 0; channel < 4; ++channel) {
+          narrow[(static_cast<std::size_t>(y) * to_width + x) * 4 + channel] +=
+              share * rows[(static_cast<std::size_t>(y) * from_width + from) * 4 + channel];
+        }
+      }
+    }
+  }
+  return narrow;
+}
+
+/// The picture shrunk to `width` x `height` pixels, each the average of the area that it covers.
+bitmap reduced(const bitmap& picture, int width, int height) {
+  // Halving is quick, and leaves the slow sharing out only the last step.
+  bitmap full = picture;
+  while (full.width / 2 >= width && full.height / 2 >= height) full = halved(full);
+  if (full.width == width && full.height == height) return full;
+  bitmap small{width, height, {}};
+  if (full.pixels.empty()) return small;
+  const std::vector<double> source(full.pixels.begin(), full.pixels.end());
+  const std::vector<double> across = narrowed(source, full.height, full.width, width);
+
+  // Narrowing the columns of the transposed rows shrinks them in height.
+  std::vector<double> turned(across.size());
+  for (int y = 0; y < full.height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      for (int channel = 0; channel < 4; ++channel) {
+        turned[(static_cast<std::size_t>(x) * full.height + y) * 4 + channel] =
+            across[(static_cast<std::size_t>(y) * width + x) * 4 + channel];
+      }
+    }
+  }
+  const std::vector<double> down = narrowed(turned, width, full.height, height);
+  small.pixels.resize(std::size_t{4} * width * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      for (int channel = 0; channel < 4; ++channel) {
+        small.pixels[(static_cast<std::size_t>(y) * width + x) * 4 + channel] = static_cast<std::uint8_t>(
+            std::min(255.0, down[(static_cast<std::size_t>(x) * height + y) * 4 + channel] + 0.5));
+      }
+    }
+  }
+  return small;
+}
+
 }  // namespace
 
 texture::texture(std::shared_ptr<texture_page> page, double pixels_per_unit) : page_(std::move(page)) {
@@ -43,10 +99,20 @@ texture texture::from_bitmap(const bitmap& picture, double pixels_per_unit) {
 }
 
 texture texture::from_bitmap_reduced(const bitmap& picture, double scale) {
-  // Bilinear sampling skips pixels once more than two of them fall on one of the screen.
-  const double screen_pixels = scale * display_tree::getInstance().pixels_per_unit;
-  if (PICTURE_PIXELS_PER_UNIT <= 2 * screen_pixels) return from_bitmap(picture);
-  return from_bitmap(halved(picture), PICTURE_PIXELS_PER_UNIT / 2);
+  // Bilinear sampling stays sharp with a pixel and a half for each of the screen's; more would only take memory.
+  constexpr double SHARP_PIXELS = 1.5;
+  const double wanted = SHARP_PIXELS * scale * display_tree::getInstance().pixels_per_unit;
+  if (PICTURE_PIXELS_PER_UNIT <= wanted || picture.width <= 0 || picture.height <= 0) return from_bitmap(picture);
+
+  const double width = picture.width / PICTURE_PIXELS_PER_UNIT, height = picture.height / PICTURE_PIXELS_PER_UNIT;
+  const auto pixels = [wanted](double units) {
+    return std::max(1, static_cast<int>(std::ceil(units * wanted - 1e-9)));
+  };
+  texture made = from_bitmap(reduced(picture, pixels(width), pixels(height)), wanted);
+  made.width_ = width;
+  made.height_ = height;
+  made.quad_ = {0, 0, width, height};
+  return made;
 }
 
 texture texture::from_compressed(bytes_view file) {
