@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/display/display_tree.hpp"
 #include "engine/render/texture_page.hpp"
@@ -30,53 +32,41 @@ bitmap halved(const bitmap& full) {
   return half;
 }
 
-/// Shares out the source's columns among fewer, each new pixel averaging the stretch that it covers.
-std::vector<double> narrowed(const std::vector<double>& rows, int rows_count, int from_width, int to_width) {
-  std::vector<double> narrow(std::size_t{4} * to_width * rows_count, 0.0);
-  const double step = static_cast<double>(from_width) / to_width;
-  for (int x = 0; x < to_width; ++x) {
-    const double left = x * step, right = left + step;
-    for (int from = static_cast<int>(left); from < from_width && from < right; ++from) {
-      const double share = (std::min(right, from + 1.0) - std::max(left, static_cast<double>(from))) / step;
-      for (int y = 0; y < rows_count; ++y) {
-        for (int channel = 0; channel < 4; ++channel) {
-          narrow[(static_cast<std::size_t>(y) * to_width + x) * 4 + channel] +=
-              share * rows[(static_cast<std::size_t>(y) * from_width + from) * 4 + channel];
-        }
-      }
+/// For each pixel of a line `to` long, the pixels of a line `from` long that it covers, and what share of it each is.
+std::vector<std::vector<std::pair<int, double>>> coverage(int from, int to) {
+  std::vector<std::vector<std::pair<int, double>>> covered(static_cast<std::size_t>(to));
+  const double step = static_cast<double>(from) / to;
+  for (int at = 0; at < to; ++at) {
+    const double start = at * step, end = start + step;
+    for (int source = static_cast<int>(start); source < from && source < end; ++source) {
+      covered[at].emplace_back(source,
+                               (std::min(end, source + 1.0) - std::max(start, static_cast<double>(source))) / step);
     }
   }
-  return narrow;
+  return covered;
 }
 
 /// The picture shrunk to `width` x `height` pixels, each the average of the area that it covers.
 bitmap reduced(const bitmap& picture, int width, int height) {
-  // Halving is quick, and leaves the slow sharing out only the last step.
+  // Halving is quick, and leaves the averaging only the last step.
   bitmap full = picture;
   while (full.width / 2 >= width && full.height / 2 >= height) full = halved(full);
   if (full.width == width && full.height == height) return full;
   bitmap small{width, height, {}};
   if (full.pixels.empty()) return small;
-  const std::vector<double> source(full.pixels.begin(), full.pixels.end());
-  const std::vector<double> across = narrowed(source, full.height, full.width, width);
 
-  // Narrowing the columns of the transposed rows shrinks them in height.
-  std::vector<double> turned(across.size());
-  for (int y = 0; y < full.height; ++y) {
-    for (int x = 0; x < width; ++x) {
+  const auto columns = coverage(full.width, width), rows = coverage(full.height, height);
+  small.pixels.reserve(std::size_t{4} * width * height);
+  for (const auto& row : rows) {
+    for (const auto& column : columns) {
       for (int channel = 0; channel < 4; ++channel) {
-        turned[(static_cast<std::size_t>(x) * full.height + y) * 4 + channel] =
-            across[(static_cast<std::size_t>(y) * width + x) * 4 + channel];
-      }
-    }
-  }
-  const std::vector<double> down = narrowed(turned, width, full.height, height);
-  small.pixels.resize(std::size_t{4} * width * height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      for (int channel = 0; channel < 4; ++channel) {
-        small.pixels[(static_cast<std::size_t>(y) * width + x) * 4 + channel] = static_cast<std::uint8_t>(
-            std::min(255.0, down[(static_cast<std::size_t>(x) * height + y) * 4 + channel] + 0.5));
+        double sum = 0;
+        for (const auto& [y, down] : row) {
+          for (const auto& [x, across] : column) {
+            sum += down * across * full.pixels[(static_cast<std::size_t>(y) * full.width + x) * 4 + channel];
+          }
+        }
+        small.pixels.push_back(static_cast<std::uint8_t>(std::min(255.0, sum + 0.5)));
       }
     }
   }
@@ -105,6 +95,7 @@ texture texture::from_bitmap_reduced(const bitmap& picture, double scale) {
   if (PICTURE_PIXELS_PER_UNIT <= wanted || picture.width <= 0 || picture.height <= 0) return from_bitmap(picture);
 
   const double width = picture.width / PICTURE_PIXELS_PER_UNIT, height = picture.height / PICTURE_PIXELS_PER_UNIT;
+  // A count that is whole but for the rounding of the product is taken as whole.
   const auto pixels = [wanted](double units) {
     return std::max(1, static_cast<int>(std::ceil(units * wanted - 1e-9)));
   };
