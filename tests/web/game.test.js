@@ -4,7 +4,7 @@ import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { after, before, describe, it } from "node:test";
 
-import { BUILD, PHONE, openSite } from "./player.js";
+import { BUILD, PHONE, UPRIGHT, openSite } from "./player.js";
 
 const DRIVE = process.env.QM_DRIVE ?? `${BUILD}asan/bin/drive`;
 
@@ -57,6 +57,23 @@ async function damage(player) {
 async function gemsOf(player) {
   const counters = (await player.texts()).filter(({ x, y }) => x > 500 && y < 40 && y > 20);
   return counters.sort((left, right) => left.x - right.x)[1].text;
+}
+
+/** The number on the monster's HP bar, the nearest text under its name. */
+async function monsterHp(player) {
+  const texts = await player.texts();
+  const name = texts.find(({ text }) => / Lv\.\d+$/.test(text));
+  const under = texts.filter(({ x, y }) => y > name.y && Math.abs(x - name.x) < 50);
+  return Number(under.sort((upper, lower) => upper.y - lower.y)[0].text);
+}
+
+/** Until the page asks for the phone to be turned, in place of the game in its middle; or until the game is back. */
+function untilAsked(player, request, isAsked = true) {
+  return player.eventually(async () => {
+    assert.equal(await player.page.getByText(request).isVisible(), isAsked);
+    const middle = await player.page.evaluate(() => document.elementFromPoint(innerWidth / 2, innerHeight / 2).tagName);
+    assert.equal(middle === "CANVAS", !isAsked, `the middle of the page shows a ${middle}`);
+  });
 }
 
 async function scrollMenuTo(player, text) {
@@ -131,16 +148,31 @@ describe("in the browser", { concurrency: 2 }, () => {
     await startNewGame(player);
     await followTutorial(player);
     await player.wait(3);
-    assert.ok((await damage(player)).dps > 0);
-    assert.deepEqual(await player.page.$eval("canvas", ({ width, height }) => [width, height]), [1560, 720]);
+    const played = await damage(player);
+    assert.ok(played.dps > 0);
+    assert.deepEqual(await player.page.$eval("canvas", ({ width, height }) => [width, height]), [1688, 780]);
     await player.screenshot("english");
 
-    // Held upright, the same screen is shown smaller and still takes touches where it is drawn.
-    await player.page.setViewportSize({ width: 360, height: 780 });
-    await player.tapText("OFF");
-    await player.until(/^Current.*OFF$/);
+    // Held upright, the page asks to be turned in place of a thin band of game, and the game waits.
+    const request = "Turn your device sideways to play";
+    await player.page.setViewportSize(UPRIGHT);
+    await untilAsked(player, request);
+    await player.screenshot("upright");
+    // A blow already on its way still lands.
+    await player.wait(1);
+    const waiting = await player.texts();
+    const hp = await monsterHp(player);
+    await player.wait(2);
+    assert.deepEqual(await player.texts(), waiting);
+
+    // Turned, it goes on where it was, and pays the time upright as time away.
     await player.page.setViewportSize(PHONE.viewport);
-    await player.wait(0.5);
+    await untilAsked(player, request, false);
+    assert.deepEqual(await damage(player), played);
+    await player.eventually(async () => assert.ok((await monsterHp(player)) < hp));
+    await player.screenshot("turned");
+    await player.tapText("Confirm");
+    await player.untilGone("Earn gold");
 
     const languageButton = await player.until("CHANGE");
     for (const [name, ownName] of Object.entries({ arabic: "العربية", japanese: "日本語" })) {
@@ -151,6 +183,21 @@ describe("in the browser", { concurrency: 2 }, () => {
       await player.untilGone("Deutsch");
       await player.screenshot(name);
     }
+  });
+
+  it("a phone started upright asks in its own language to be turned, and then plays on the whole screen", async (test) => {
+    const player = await site.newPlayer(test, { ...PHONE, locale: "de-AT" });
+    await player.page.setViewportSize(UPRIGHT);
+    await player.visit();
+    const request = "Dreh dein Gerät quer, um zu spielen";
+    await untilAsked(player, request);
+    await player.screenshot("upright_german");
+
+    await player.page.setViewportSize(PHONE.viewport);
+    await player.tapText("Verstanden", () => tapPlay(player));
+    await player.until("TIPPSCHADEN");
+    assert.deepEqual(await player.page.$eval("canvas", ({ width, height }) => [width, height]), [1688, 780]);
+    await player.screenshot("turned_german");
   });
 
   it("a purchase is credited, and a portal serves that game to a signed-in player on another device", async (test) => {

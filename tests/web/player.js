@@ -8,7 +8,9 @@ export const BUILD = fileURLToPath(new URL("../../build/", import.meta.url));
 const PATIENCE_MS = 90_000;
 
 export const DESKTOP = { viewport: { width: 960, height: 540 } };
-export const PHONE = { viewport: { width: 780, height: 360 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+export const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+/** The phone's page when it is held upright. */
+export const UPRIGHT = { width: 390, height: 844 };
 
 /** The site on a plain web server, and a browser to visit it with. */
 export async function openSite() {

@@ -6,6 +6,7 @@ import { Curtain } from "./curtain.js";
 import { dialogs, makeFiles, network, preload, storage } from "./files.js";
 import { makeBridge, makeSystem } from "./system.js";
 import { Typesetter } from "./text.js";
+import { TurnRequest } from "./upright.js";
 
 const MODES = ["release_web_fb", "release_web_kg", "release_web_ng"];
 /** A hidden tab gets no animation frames, yet its music has to fade out. */
@@ -72,6 +73,7 @@ class Game {
   #host;
   #page;
   #curtain;
+  #turnRequest;
   #hasStopped = false;
 
   constructor(host, Phase, page, curtain) {
@@ -113,20 +115,27 @@ class Game {
     }
   }
 
+  /** Held upright, the game pauses as in a hidden tab, and goes on where it was once the phone is turned. */
   #followTab() {
     const { canvas } = this.#page;
+    const setAway = () => this.#host.setHidden(this.#isAway());
+    this.#turnRequest = new TurnRequest(() => this.#guarded(setAway));
     this.#on(window, "resize", () => {
       fit(canvas);
       this.#host.draw();
     });
-    this.#on(document, "visibilitychange", () => this.#host.setHidden(document.hidden));
+    this.#on(document, "visibilitychange", setAway);
     this.#on(window, "pagehide", () => this.#exit("The game was left."));
     this.#on(canvas, "webglcontextlost", () => this.#exit("The browser took the graphics away from the game."));
-    this.#host.setHidden(document.hidden);
+    setAway();
+  }
+
+  #isAway() {
+    return document.hidden || this.#turnRequest.isShown;
   }
 
   #loop() {
-    const advance = () => this.#host.advance(!document.hidden) || this.#exit("Farewell, hero!");
+    const advance = () => this.#host.advance(!this.#isAway()) || this.#exit("Farewell, hero!");
     const frame = () =>
       this.#guarded(() => {
         advance();
