@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "balance/battle.hpp"
 #include "balance/new_game.hpp"
 #include "balance/rules.hpp"
 #include "balance/shopper.hpp"
@@ -17,20 +18,16 @@
 #include "game/logic/reward/reward_manager.hpp"
 #include "game/logic/skill/skill_info_manager.hpp"
 #include "game/logic/skill/skill_manager.hpp"
-#include "game/logic/stage_data/data/local_data.hpp"
 #include "game/logic/stage_data/stage_data_manager.hpp"
-#include "game/obj/monster/data/monster_enum.hpp"
 #include "game/obj/monster/data/monster_manager.hpp"
 
 namespace qm::balance {
 namespace {
 
 using namespace logic;
-using namespace achievement::achievement_enum;
 using namespace skill::skill_enum;
 using util::util_time::HOUR;
 using util::util_time::MIN;
-namespace monster_enum = obj::monster::data::monster_enum;
 
 constexpr double NEVER = std::numeric_limits<double>::infinity();
 constexpr double EARLY_SECONDS = 5 * MIN;
@@ -44,7 +41,6 @@ auto& skills() { return skill::skill_info_manager::getInstance(); }
 auto& achievements() { return achievement::achievement_manager::getInstance(); }
 int stage() { return road().current_stage(); }
 int boss_wave() { return config_data::values().wave_per_stage; }
-const auto& stage_row() { return *stage_data::data::local_data::getInstance().get_data_using_level(stage()); }
 
 double hp_of(int wave, int monster) {
   return obj::monster::data::monster_manager::getInstance().calc_wave_hp(stage(), wave, monster);
@@ -62,22 +58,6 @@ bool is_ready(skill_index index) {
 
 void use_if_ready(skill_index index) {
   if (is_ready(index)) skill::skill_manager::getInstance().use_skill(index);
-}
-
-void catch_fly() {
-  const auto& config = config_data::values();
-  const auto credit = [](int kind, double amount) {
-    if (kind == reward::reward_enum::TYPE_GOLD) wallet().add_gold(amount, false);
-    if (kind == reward::reward_enum::TYPE_KEY) wallet().add_key(amount, false);
-    if (kind == reward::reward_enum::TYPE_RUBY) wallet().add_ruby(amount, false);
-  };
-  achievements().add_value(TARGET_FLY_CATCH, 1);
-  const double roll = random_unit();
-  if (roll < config.mouse_reward1_ratio) return credit(config.mouse_reward1_index, config.mouse_reward1_value);
-  if (roll < config.mouse_reward1_ratio + config.mouse_reward2_ratio) {
-    return credit(config.mouse_reward2_index, config.mouse_reward2_value);
-  }
-  credit(reward::reward_enum::TYPE_GOLD, battle_rules::kill_gold(stage()));
 }
 
 void watch_videos() {
@@ -142,13 +122,11 @@ class player {
     for (int wave = 1; wave < boss_wave(); ++wave) {
       if (!beat_wave(wave)) return false;
     }
+    const int boss = battle_.monster_of(boss_wave());
     const bool is_big = battle_rules::is_special_boss_stage(stage());
-    if (!(is_big ? beat_big_boss() : fight(hp_of(boss_wave(), stage_row().boss_index)).has_value())) return false;
+    if (!(is_big ? beat_big_boss(boss) : fight(hp_of(boss_wave(), boss)).has_value())) return false;
 
-    const double drops = stage_row().boss_reward_count * stage_row().boss_reward_value;
-    is_big ? wallet().add_ruby(drops, false) : wallet().add_key(drops, false);
-    const bool is_dragon = monster_enum::is_dragon_type(stage_row().boss_index);
-    achievements().add_value(is_dragon ? TARGET_KILL_DRAGON : is_big ? TARGET_KILL_BIG_BOSS : TARGET_KILL_MONSTER, 1);
+    battle_.take_kill(boss_wave(), boss);
     if (const auto taker = levelup::levelup_manager::getInstance().find_dragon_heart_taker(stage())) {
       company().take_dragon_heart(*taker);
       shopper_.look_again();
@@ -159,15 +137,12 @@ class player {
   }
 
   bool beat_wave(int wave) {
-    const bool is_gold_box = random_unit() <= battle_rules::gold_box_probability();
-    const auto took =
-        fight(hp_of(wave, is_gold_box ? monster_enum::INDEX_GOLD_BOX : stage_row().get_monster_index(wave - 1)));
+    const int monster = battle_.monster_of(wave);
+    const auto took = fight(hp_of(wave, monster));
     if (!took) return false;
 
-    wallet().add_gold(
-        battle_rules::kill_gold(stage()) * (is_gold_box ? config_data::values().gold_box_value_offset : 1), false);
+    battle_.take_kill(wave, monster);
     game::save_data::getInstance().set_bonus_gold(battle_rules::offline_gold_rate(stage(), *took));
-    achievements().add_value(TARGET_KILL_MONSTER, 1);
     const int bought = shopper_.spend_gold();
     if (seconds_ <= EARLY_SECONDS) early_purchases_ += bought;
     if (way_.uses_skills) use_if_ready(TYPE_POWER_UP);
@@ -175,8 +150,8 @@ class player {
   }
 
   /// After a defeat the player goes through the ordinary waves again until another try looks promising.
-  bool beat_big_boss() {
-    const double hp = hp_of(boss_wave(), stage_row().boss_index);
+  bool beat_big_boss(int boss) {
+    const double hp = hp_of(boss_wave(), boss);
     const auto is_in_reach = [&] {
       return (dps_hit() + TAPS_PER_SECOND * tap_hit()) * battle_rules::time_limit(stage()) >= hp;
     };
@@ -201,7 +176,7 @@ class player {
       took += seconds;
       pass(seconds);
     }
-    achievements().add_value(TARGET_CLICK, std::round(took * TAPS_PER_SECOND));
+    battle_.count_taps(std::round(took * TAPS_PER_SECOND));
     pass(SECONDS_BETWEEN_FIGHTS);
     return hp > 0 ? std::nullopt : std::optional(took);
   }
@@ -218,7 +193,7 @@ class player {
     seconds_ += seconds;
     items().update(seconds);
     skills().update(seconds);
-    if (flies_.is_due_after(seconds) && random_unit() <= config_data::values().mouse_appear_ratio) catch_fly();
+    if (flies_.is_due_after(seconds) && random_unit() <= config_data::values().mouse_appear_ratio) battle_.take_catch();
     if (videos_.is_due_after(seconds)) watch_videos();
     if (nights_.is_due_after(seconds)) {
       game_.stay_away(NIGHT_SECONDS);
@@ -231,6 +206,7 @@ class player {
   new_game& game_;
   const habits& way_;
   shopper shopper_;
+  battle battle_{[] { return random_unit(); }};
   routine flies_{config_data::values().mouse_appear_cooltime};
   routine videos_{way_.minutes_between_videos * MIN};
   routine nights_{way_.hours_between_nights * HOUR};

@@ -9,6 +9,7 @@
 #include "game/logic/item/item_manager.hpp"
 #include "game/logic/levelup/data/local_data.hpp"
 #include "game/logic/levelup/levelup_manager.hpp"
+#include "game/logic/stage_data/battle_pay.hpp"
 
 namespace qm::balance {
 namespace {
@@ -30,7 +31,7 @@ double buff_gain_per_percent(int index) {
   const double value = buffs().get_effect_value(index);
   const double from_taps = worth_of_tap_damage() * wallet().touch_damage();
   const double tap_share = from_taps / (from_taps + wallet().dps());
-  const double box_bonus = config.gold_box_value_offset - 1;
+  const double box_bonus = logic::stage_data::battle_pay::gold_box_kills() - 1;
   const double box_chance = battle_rules::gold_box_probability();
   switch (index) {
     case TYPE_1: return tap_share * (battle_rules::critical_damage(1) - 1) / critical_factor() / 100;

@@ -8,6 +8,7 @@
 #include "game/logic/item/item_info_manager.hpp"
 #include "game/logic/item/item_manager.hpp"
 #include "game/logic/levelup/levelup_info_manager.hpp"
+#include "game/logic/reward/reward_enum.hpp"
 #include "game/logic/shop/shop_manager.hpp"
 #include "game/logic/skill/data/local_data.hpp"
 #include "game/logic/skill/skill_info_manager.hpp"
@@ -141,6 +142,13 @@ void user_data::add_key(double amount, bool need_dispatch) {
   account_.key += amount;
   save_slot();
   if (need_dispatch) dispatch(EVENT_REFRESH_KEY);
+}
+
+void user_data::add_reward(int type, double amount, bool need_dispatch) {
+  using namespace reward::reward_enum;
+  if (type == TYPE_GOLD) add_gold(amount, need_dispatch);
+  if (type == TYPE_KEY) add_key(amount, need_dispatch);
+  if (type == TYPE_RUBY) add_ruby(amount, need_dispatch);
 }
 
 void user_data::earn_gold(double amount) {

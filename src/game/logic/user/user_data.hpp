@@ -37,6 +37,8 @@ class user_data : public event_dispatcher, public util::saved_state, public sing
   void add_gold(double amount, bool need_dispatch);
   void add_ruby(double amount, bool need_dispatch);
   void add_key(double amount, bool need_dispatch);
+  /// Gold, keys or gems, by their kind of drop.
+  void add_reward(int type, double amount, bool need_dispatch);
   /// Raises the balance and the lifetime total.
   void earn_gold(double amount);
 
