@@ -6,6 +6,7 @@
 #include "game/logic/stage_data/stage_data_manager.hpp"
 #include "game/logic/user/user_data.hpp"
 #include "game/logic/util/util_crypt.hpp"
+#include "game/update/data_update.hpp"
 #include "host/posix/disk.hpp"
 #include "scenario.hpp"
 
@@ -14,7 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 class start_up : public scenario {
@@ -63,6 +66,21 @@ TEST_F(start_up, the_archive_is_unpacked_on_the_first_start_only) {
   play("wait 1\nrestart");
   EXPECT_EQ(screens_passed(), (std::vector{8, 4, 3, 2, 1}));
   EXPECT_FALSE(fs::exists(unpacked));
+}
+
+TEST_F(start_up, the_back_key_and_the_background_during_the_unpacking_raise_no_alarm) {
+  const std::pair<const char*, const char*> starts[] = {{"wait 0", "until screen 5"}, {"restart", "until screen 1"}};
+  for (const auto& [start, arrival] : starts) {
+    SCOPED_TRACE(start);
+    play(std::string(start) + "\nuntil screen 2\nwait 0.5\nback\nuntil popup 15\nwait 1");
+    EXPECT_THAT(drive::open_popups(), ElementsAre(15));
+    EXPECT_TRUE(find_text("MORE GAMES"));
+    EXPECT_FALSE(find_text("VIEW")) << "the in-game pictures are not unpacked yet";
+    play("tap-text No\naway 5\nwait 1");
+    EXPECT_THAT(drive::open_popups(), IsEmpty());
+    play(arrival);
+    EXPECT_TRUE(fs::exists(conf::cdnurl() + data_update::VERSION_FILENAME));
+  }
 }
 
 TEST_F(start_up, every_build_mode_reaches_the_field) {

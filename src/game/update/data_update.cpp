@@ -6,6 +6,7 @@
 
 #include "engine/runtime/numbers.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/runtime/singleton.hpp"
 #include "engine/runtime/timers.hpp"
 #include "game/common_lib/file_loader/file_loader.hpp"
 #include "game/conf.hpp"
@@ -24,6 +25,10 @@ constexpr int MAX_RETRIES = 3;
 constexpr double RETRY_DELAY_MS = 2000;
 constexpr double VERSION_WRITE_DELAY_MS = 100;
 constexpr std::uint32_t MAX_PARTS = 10;
+
+struct cache_status : singleton<cache_status> {
+  bool is_current = false;
+};
 
 std::string server_archive(std::string_view folder, std::string_view name) {
   return fmt::format("{}{}{}/{}.zip", conf::is_debug() ? "dev_" : "", folder, enums::is_ios() ? "_ios" : "", name);
@@ -47,6 +52,10 @@ void data_update::update_from_server(std::uint32_t server_version, const std::st
 }
 
 void data_update::forget_version() { host_ports().files.remove_cache(VERSION_FILENAME); }
+
+bool data_update::is_cache_current() { return !conf::is_mobile() || cache_status::getInstance().is_current; }
+
+void data_update::set_cache_current() { cache_status::getInstance().is_current = true; }
 
 void data_update::read_version(std::function<void()> on_read) {
   const auto take = [this, on_read](const std::string& text) {
@@ -87,6 +96,7 @@ void data_update::load_archive(const std::string& url, std::function<void()> on_
 }
 
 void data_update::complete() {
+  set_cache_current();
   game_manager::getInstance().dispatch_event(game_enum::EVENT_COMPLETE_UPDATE_DATA);
   step_ = delay(VERSION_WRITE_DELAY_MS, [this] {
     if (host_ports().files.write_cache(VERSION_FILENAME, fmt::format(R"({{"version":{}}})", server_version_))) return;

@@ -21,6 +21,11 @@ class data_update {
 
   /// Has the next start unpack everything again.
   static void forget_version();
+  /// Whether the cache directory is known to hold this build's resources in this run. Until it is, nothing is read
+  /// from it, and a file that is not there is only not unpacked yet.
+  static bool is_cache_current();
+  /// Said at the end of the update, or where the cache is a tree that needs no unpacking.
+  static void set_cache_current();
 
  private:
   void read_version(std::function<void()> on_read);

@@ -5,6 +5,7 @@
 #include "game/common_lib/layer/layer_manager.hpp"
 #include "game/common_lib/skeleton_loader/skeleton_factory.hpp"
 #include "game/conf.hpp"
+#include "game/update/data_update.hpp"
 #include "shell_fixture.hpp"
 
 namespace qm::test {
@@ -91,6 +92,12 @@ TEST_F(Loader, TwoLoadsOfOneAtlasEachGetTheirOwnInEitherForm) {
 TEST_F(Loader, AMissingAtlasPageIsNamedLetsGoOfTheScreenAndDropsTheVersion) {
   write_cache("version/version.json", R"({"version":50})");
   write_cache("images/atlas/ingame4.xml", ATLAS_XML);
+  EXPECT_FALSE(image_manager::getInstance().init_outgame()) << "nothing is read before the cache is found current";
+  data_update update;
+  update.update();
+  host.wait(0.5);
+  EXPECT_THAT(messages, testing::IsEmpty());
+
   EXPECT_FALSE(image_manager::getInstance().init_outgame());
   EXPECT_FALSE(layer_manager::getInstance().touchable());
   host.wait(0.5);

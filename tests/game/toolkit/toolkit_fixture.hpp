@@ -7,6 +7,7 @@
 #include "game/logic/lang/lang_manager.hpp"
 #include "game/ui/tween/tween_button.hpp"
 #include "game/ui/util/gpu/util.hpp"
+#include "game/update/data_update.hpp"
 #include "support/host_fixture.hpp"
 
 namespace qm::test {
@@ -16,6 +17,8 @@ class toolkit_fixture : public host_fixture {
  protected:
   explicit toolkit_fixture(headless_options options = {}) : host_fixture(one_to_one(std::move(options))) {
     lang_manager::getInstance().set_lang(lang_enum::LANG_ENG);
+    // The package's plain tree is the cache here, and has nothing to unpack.
+    data_update::set_cache_current();
     layer_manager::getInstance().add_obj(layer_enum::LAYER_STAGE, screen);
     ticking_ = display_tree::getInstance().on_frame([] {
       logic::game::game_manager::getInstance().update_fps();

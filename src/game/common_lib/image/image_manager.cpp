@@ -2,12 +2,14 @@
 
 #include "game/common_lib/file_loader/texture_atlas_loader.hpp"
 #include "game/loading/loading_manager.hpp"
+#include "game/update/data_update.hpp"
 
 namespace qm {
 
 std::shared_ptr<texture_atlas> image_manager::get_atlas(std::string_view name) {
   auto atlas = assets_.get_atlas(name);
-  if (!atlas && name == TEXTURE_ATLAS_INGAME && !loading_.active()) load_ingame_atlas();
+  const bool may_load = name == TEXTURE_ATLAS_INGAME && !loading_.active() && data_update::is_cache_current();
+  if (!atlas && may_load) load_ingame_atlas();
   return atlas;
 }
 

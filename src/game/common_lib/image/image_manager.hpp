@@ -13,7 +13,7 @@ class image_manager : public event_dispatcher, public singleton<image_manager> {
   static constexpr event<> EVENT_COMPLETE_LOAD{"event_complete_load"};
   static constexpr char TEXTURE_ATLAS_INGAME[] = "ingame";
 
-  /// Null until it has loaded; asking for the shared atlas starts its load.
+  /// Null until it has loaded; asking for the shared atlas starts its load, once the cache holds it.
   std::shared_ptr<texture_atlas> get_atlas(std::string_view name);
   texture get_texture_from_atlas(std::string_view atlas_name, std::string_view texture_name);
   /// An embedded picture; empty for an unknown name.
