@@ -335,6 +335,17 @@ TEST_F(popups, the_back_key_asks_before_it_quits) {
   EXPECT_TRUE(host.has_quit());
 }
 
+TEST_F(popups, the_back_key_asks_over_the_shop) {
+  resume_paused();
+  tap("SHOP");
+  play("back\nwait 1");
+  tap("No");
+  EXPECT_THAT(open(), ElementsAre(POPUP_SHOP));
+  play("back\nwait 1");
+  tap("Yes");
+  EXPECT_TRUE(host.has_quit());
+}
+
 TEST_F(debug_popups, more_games_pays_like_a_video_once_it_has_been_watched) {
   resume_paused({.stage = 21});
   const double reward = logic::reward::reward_manager::getInstance().calc_ad_reward();

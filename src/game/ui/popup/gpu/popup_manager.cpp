@@ -8,6 +8,8 @@ namespace {
 
 layer_enum layer_of(popup_enums id) {
   switch (id) {
+    // The question to quit goes over every popup; a message that comes after it goes over it in turn.
+    case popup_enums::POPUP_EXIT_GAME:
     case popup_enums::POPUP_COMMON: return layer_enum::LAYER_COMMON_POPUP;
     case popup_enums::POPUP_COMMON_CONFIRM: return layer_enum::LAYER_ERROR_POPUP;
     case popup_enums::POPUP_SHOP:
@@ -21,12 +23,14 @@ layer_enum layer_of(popup_enums id) {
 
 bool popup_manager::show(popup_enums id, const popup_arg& arg) {
   auto window = find(id);
-  if (!window) {
+  const bool is_new = !window;
+  if (is_new) {
     window = popup_factory::make_popup(id);
     if (!window) return false;
     live_[id] = {window, window->on(popup::EVENT_FINISHED, [this, id] { remove_item(id); })};
-    layer_manager::getInstance().add_obj(layer_of(id), window);
   }
+  // Asked for again, the question to quit comes back over whatever has opened since.
+  if (is_new || id == popup_enums::POPUP_EXIT_GAME) layer_manager::getInstance().add_obj(layer_of(id), window);
   window->show(arg);
   return true;
 }
