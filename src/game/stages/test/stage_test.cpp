@@ -20,7 +20,7 @@ void stage_test::init() {
 }
 
 void stage_test::build(const texture& background) {
-  add<image>(background)->set_size(enums::WIDTH(), enums::HEIGHT());
+  ui::cover(*add<image>(background), enums::WIDTH(), enums::HEIGHT());
   const auto controller = add<test_controller>();
   effects_ = add<game::skeleton_effect>();
   listening_ = {controller->on(test_controller::EVENT_ANI_APPEAR, [this] { appear(); }),

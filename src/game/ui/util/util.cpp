@@ -1,5 +1,6 @@
 #include "game/ui/util/util.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/common_lib/file_loader/file_loader.hpp"
@@ -53,6 +54,15 @@ ptr<image> set_picture(sprite& container, ptr<image> picture, const ptr<image>& 
   if (height != 0) picture->set_height(height);
   container.add_child(picture);
   return picture;
+}
+
+void cover(display_object& object, double width, double height) {
+  const rect natural = object.local_bounds();
+  if (natural.empty()) return;
+  const double scale = std::max(width / natural.width, height / natural.height);
+  object.set_scale(scale);
+  object.set_position((width - natural.width * scale) / 2 - natural.x * scale,
+                      (height - natural.height * scale) / 2 - natural.y * scale);
 }
 
 bool set_mask(sprite& container) {

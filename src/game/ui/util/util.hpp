@@ -27,6 +27,9 @@ void clear_bitmap(ptr<image>& picture, const std::string& url = "");
 /// Puts a picture in the place of the previous one, which may be null. A size of 0 is left as it is.
 ptr<image> set_picture(sprite& container, ptr<image> picture, const ptr<image>& previous, double width = 0,
                        double height = 0);
+/// Scales an object evenly until it covers a width and a height from (0, 0), and centres it on them: a picture of
+/// another shape loses its edges rather than being squeezed.
+void cover(display_object& object, double width, double height);
 /// Clips a container to what it covers now; false when it is clipped already.
 bool set_mask(sprite& container);
 

@@ -7,6 +7,7 @@
 #include "game/logic/map/data/local_data.hpp"
 #include "game/logic/stage_data/data/local_data.hpp"
 #include "game/ui/util/gpu/util.hpp"
+#include "game/ui/util/util.hpp"
 
 namespace qm::stages::game {
 namespace {
@@ -50,7 +51,7 @@ void bg_list::load(const std::string& url) {
 
 void bg_list::fade_in(const texture& picture, std::uint32_t tint) {
   picture_ = ui::init_img_using_texture(*this, picture);
-  picture_->set_size(enums::WIDTH(), enums::HEIGHT());
+  ui::cover(*picture_, enums::WIDTH(), enums::HEIGHT());
   picture_->color = tint;
   picture_->blend = blend_mode::none;
   loading_manager::getInstance().hide_circle();
