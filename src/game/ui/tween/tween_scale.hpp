@@ -9,11 +9,14 @@ struct pulse {
   point from;
   point to{1, 1};
   double duration = 1;
+  /// The point of the object that stays put, in shares of its width and height.
+  point anchor{0.5, 0.5};
   easing curve = easing::linear;
   std::function<void()> on_end;
 };
 
-/// One pulse of an object's scale about its centre. However it ends, it leaves the object at scale 1 where it stood.
+/// One pulse of an object's scale about a point of it, its centre unless the pulse names another. However it ends, it
+/// leaves the object at scale 1 where it stood.
 class tween_scale {
  public:
   tween_scale() = default;

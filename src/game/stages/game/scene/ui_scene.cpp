@@ -44,7 +44,7 @@ void ui_scene::init_play_region() {
   const double bottom = enums::HEIGHT();
   monster_info_ = add_at<game_ui::monster_info>(bottom - 152);
   stage_info_ = add_at<game_ui::stage_info>(50);
-  item_cooltime_ = add_at<game_ui::item_coomtime_list>(55);
+  item_cooltime_ = add_at<game_ui::item_coomtime_list>(game_ui::item_coomtime_list::TOP);
   hp_gauge_ = add_at<game_ui::hp_gauge>(bottom - 124);
   dead_ = add_at<game_ui::dead>(bottom - 117);
   stage_enter_ = add<game_ui::stage_enter>();

@@ -8,6 +8,7 @@
 #include "game/logic/skill/skill_enum.hpp"
 #include "game/logic/skill/skill_manager.hpp"
 #include "game/logic/user/user_data.hpp"
+#include "game/stages/game/game_ui/item_cooltime/item_coomtime_list.hpp"
 #include "game/ui/popup/gpu/popup_manager.hpp"
 #include "game/ui/util/util.hpp"
 
@@ -20,6 +21,9 @@ using ui::popup::gpu::popup_manager;
 
 /// Between the right edge of the screen and the buttons that stand there.
 constexpr double EDGE_MARGIN = 10;
+/// Just below the item icons, which reach over the big-boss button on a 4:3 screen: its horns, 2 units inside its top,
+/// then clear them by 4.
+constexpr double BIG_BOSS_TOP = item_coomtime_list::TOP + item_cooltime_obj::SIZE + 2;
 
 }  // namespace
 
@@ -29,7 +33,7 @@ hud_btm::hud_btm(hud_owner& field, const tab_panels& panels) : field_(field) {
   ui::set_origin_scale3(*this);
   init_bottom_row();
   btn_play_big_boss_ = add<btn_play_big_boss>();
-  btn_play_big_boss_->set_position(enums::WIDTH() - btn_play_big_boss_->width() - EDGE_MARGIN, 110);
+  btn_play_big_boss_->set_position(enums::WIDTH() - btn_play_big_boss_->width() - EDGE_MARGIN, BIG_BOSS_TOP);
   if (conf::is_debug()) init_debug_buttons();
   init_side_buttons();
   tab_list_ = add<tab_list>(panels);

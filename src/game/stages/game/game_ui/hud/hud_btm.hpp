@@ -37,6 +37,7 @@ class hud_btm : public ui_sprite {
   tutorial_target_rect get_controller_toggle_btn_pos() const { return target_rect_of(*btn_toggle_); }
 
   void refresh_play_big_boss_btn();
+  const btn_play_big_boss& play_big_boss_btn() const { return *btn_play_big_boss_; }
   void reset_total_touch_damage();
   void reset_total_dps();
   void set_pause() { field_.set_pause(true); }

@@ -24,6 +24,9 @@ class item_cooltime_obj : public sprite {
 /// The icons of the items in effect, from right to left in the order in which they appeared.
 class item_coomtime_list : public battle_sprite {
  public:
+  /// Under the currency bar.
+  static constexpr double TOP = 55;
+
   /// Once a second for each item in effect; the report of 0 seconds takes its icon away.
   void refresh(int type, int seconds_left);
   void reset();

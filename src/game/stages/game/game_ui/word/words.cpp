@@ -30,7 +30,10 @@ bool stage_info::reset() {
 
   ui::write(*txt_stage_, std::to_string(stage));
   ui::write(*txt_unit_, game_enum::distance_unit(stage));
-  if (shown_stage_ > 0 && stage > shown_stage_) pop_.start(*txt_stage_, {.from = {2, 2}, .duration = 0.7});
+  // The number grows from its right end, away from the unit beside it.
+  if (shown_stage_ > 0 && stage > shown_stage_) {
+    pop_.start(*txt_stage_, {.from = {2, 2}, .duration = 0.7, .anchor = {1, 0.5}});
+  }
   shown_stage_ = stage;
   return true;
 }
