@@ -1,5 +1,11 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/display/display_tree.hpp"
+#include "engine/display/text_field.hpp"
 #include "game/common_lib/font/font_finder.hpp"
 #include "game/conf.hpp"
+#include "game/logic/digit/digit_manager.hpp"
 #include "game/logic/enums.hpp"
 #include "game/logic/game/game_enum.hpp"
 #include "game/logic/lang/lang_manager.hpp"
@@ -127,6 +133,77 @@ class ShippedFonts : public host_fixture {
 TEST_F(ShippedFonts, JapaneseHasItsOwnKanji) {
   EXPECT_TRUE(drawn_in(LANG_JAPAN, "海") != drawn_in(LANG_CHINA, "海"));
   EXPECT_TRUE(drawn_in(LANG_JAPAN, "一") == drawn_in(LANG_CHINA, "一"));
+}
+
+/// Amounts in white on the dark ground, in every font that sets them.
+class ShippedNumbers : public host_fixture {
+ protected:
+  ShippedNumbers() : host_fixture(on_shipped_package(rendering(sheet_size()))) {}
+
+  static headless_options sheet_size() {
+    headless_options options;
+    options.width = 1400;
+    options.height = 1000;
+    return options;
+  }
+
+  static ptr<text_field> add_text(const std::string& font, const rect& box, double size, const std::string& text) {
+    const auto field = display_tree::getInstance().root().add<text_field>(box.width, box.height, font, size, 0xFFFFFF);
+    field->set_position(box.x, box.y);
+    field->set_text(text);
+    return field;
+  }
+
+  /// Whether the middle of what the field inks is inked, in the picture of the screen.
+  static bool is_inked_in_the_middle(const bitmap& shot, const text_field& field) {
+    const auto is_bright = [&](int x, int y) { return (color_at(shot, x, y) & 0xFF) > 0x80; };
+    const rect area = field.global_bounds();
+    int left = shot.width, right = -1, top = shot.height, bottom = -1;
+    for (int y = static_cast<int>(area.y); y < area.bottom(); ++y) {
+      for (int x = static_cast<int>(area.x); x < area.right(); ++x) {
+        if (!is_bright(x, y)) continue;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+    return right >= 0 && is_bright((left + right) / 2, (top + bottom) / 2);
+  }
+};
+
+/// The letters of big numbers stand beside digits, so that a letter O must not pass for a zero. With `QM_SHOTS`
+/// naming a folder, the contact sheet of every suffix that an amount can have is left there.
+TEST_F(ShippedNumbers, AZeroHasAMarkThatNoLetterHas) {
+  auto& texts = lang_manager::getInstance();
+  texts.set_lang(LANG_ENG);
+  const std::string english = font_finder::number_font_gpu(), bitmap_font = font_finder::bitmap_font_name();
+  texts.set_lang(LANG_RUSSIA);
+  const std::string wide = font_finder::number_font_gpu();
+  ASSERT_NE(bitmap_font, english);
+
+  std::vector<std::pair<std::string, ptr<text_field>>> lone;
+  double y = 10;
+  for (const std::string& font : {english, wide, bitmap_font}) {
+    double x = 10;
+    for (const char* glyph : {"0", "O", "o", "D", "Q"}) {
+      lone.emplace_back(glyph, add_text(font, {x += 70, y, 70, 70}, 50, glyph));
+    }
+    add_text(font, {450, y + 20, 300, 40}, 30, "0123456789");
+    y += 80;
+    // From "a" to "XX", the largest that a real number reaches.
+    for (int groups = 1; groups <= 102; ++groups) {
+      const std::string amount =
+          logic::digit::digit_manager::getInstance().make_convert_value(10.95 * std::pow(1000, groups));
+      add_text(font, {10 + (groups - 1) % 13 * 105.0, y + (groups - 1) / 13 * 28.0, 105, 28}, 20, amount);
+    }
+    y += 8 * 28 + 12;
+  }
+  const bitmap shot = host.screenshot();
+  if (const char* folder = std::getenv("QM_SHOTS")) {
+    host.save_screenshot(std::filesystem::path(folder) / "suffixes.png");
+  }
+
+  for (const auto& [glyph, field] : lone) {
+    EXPECT_EQ(is_inked_in_the_middle(shot, *field), glyph == "0") << glyph << " in " << field->font();
+  }
 }
 
 }  // namespace

@@ -13,12 +13,16 @@ namespace qm::pack {
 class face {
  public:
   explicit face(const fs::path& file, unsigned index = 0);
+  /// Of a font file made here.
+  explicit face(const bytes& content, unsigned index = 0);
 
   /// The whole file.
   bytes_view content() const { return content_; }
   bool has(char32_t character) const;
   /// In multiples of the font's size.
   double advance(char32_t character) const;
+  /// The outline of the character's glyph as SVG path data, set at `size` with the baseline at `base`.
+  std::string outline(char32_t character, double size, double base) const;
   /// A font file with only these characters.
   bytes subset(const std::set<char32_t>& characters) const;
 

@@ -7,6 +7,7 @@
 #include "pack/art/page.hpp"
 #include "pack/art/svg.hpp"
 #include "pack/fonts/face.hpp"
+#include "pack/fonts/marked_zero.hpp"
 #include "pack/licenses.hpp"
 
 namespace qm::pack {
@@ -20,16 +21,24 @@ struct shipped_font {
   /// To the characters that are shown: by every language, or by the one of this file.
   bool is_cut_down = false;
   std::string_view only_for;
+  /// Digits are set in it: the first of a font stack.
+  bool sets_digits = false;
 
   face open() const { return face(fs::path("/usr/share/fonts") / file, index); }
 };
 
-constexpr shipped_font GAME_FONT{"qm.otf", "fonts-cherrybomb", "opentype/cherrybomb/CherryBomb-Regular.otf"};
+constexpr shipped_font GAME_FONT{.name = "qm.otf",
+                                 .package = "fonts-cherrybomb",
+                                 .file = "opentype/cherrybomb/CherryBomb-Regular.otf",
+                                 .sets_digits = true};
 constexpr std::array FONTS{
     GAME_FONT,
     // Its licence keeps the name for the unchanged file.
     shipped_font{"qm_korean.ttf", "fonts-nanum-extra", "truetype/nanum/NanumSquareRoundEB.ttf"},
-    shipped_font{"wide.ttf", "fonts-noto-core", "truetype/noto/NotoSans-Bold.ttf"},
+    shipped_font{.name = "wide.ttf",
+                 .package = "fonts-noto-core",
+                 .file = "truetype/noto/NotoSans-Bold.ttf",
+                 .sets_digits = true},
     shipped_font{"wide_arabic.ttf", "fonts-noto-core", "truetype/noto/NotoSansArabic-Bold.ttf"},
     shipped_font{"wide_thai.ttf", "fonts-noto-core", "truetype/noto/NotoSansThai-Bold.ttf"},
     shipped_font{"wide_cjk.otf", "fonts-noto-cjk", "opentype/noto/NotoSansCJK-Bold.ttc", 2, true},
@@ -46,13 +55,20 @@ constexpr int GLYPH_SPACING = 2;
 /// Around the glyph's line, for what reaches beyond it.
 constexpr int GLYPH_ROOM = 20;
 
+/// Browsers refuse a font whose PostScript name has a space in it, as that of the game's font has.
+bytes with_legal_name(bytes font) {
+  constexpr std::string_view FAULTY = "Cherry Bomb-Regular";
+  for (std::size_t at = 0; (at = font.find(FAULTY, at)) != bytes::npos;) font[at + FAULTY.find(' ')] = '-';
+  return font;
+}
+
 /// White, to be tinted, in the outline that keeps yellow prices readable on buttons and on paper.
-bitmap draw_glyph(char character) {
+bitmap draw_glyph(const face& typeface, char character) {
   const std::string svg = fmt::format(
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="-{1} -{1} {0} {0}">)"
-      R"(<text y="{2}" font-family="Cherry Bomb" font-size="{3}" fill="#fff" stroke="#2a1633" stroke-width="8" )"
-      R"(stroke-linejoin="round" paint-order="stroke">{4}</text></svg>)",
-      GLYPH_SIZE + 2 * GLYPH_ROOM, GLYPH_ROOM, GLYPH_BASE, GLYPH_SIZE, escape_xml({&character, 1}));
+      R"(<path d="{2}" fill="#fff" stroke="#2a1633" stroke-width="8" stroke-linejoin="round" paint-order="stroke"/>)"
+      R"(</svg>)",
+      GLYPH_SIZE + 2 * GLYPH_ROOM, GLYPH_ROOM, typeface.outline(character, GLYPH_SIZE, GLYPH_BASE));
   return drawing(svg).render(1);
 }
 
@@ -60,7 +76,7 @@ bitmap draw_glyph(char character) {
 std::vector<bytes> draw_bitmap_font(const face& typeface) {
   std::vector<cutout> glyphs;
   for (char character = FIRST_GLYPH; character <= LAST_GLYPH; ++character) {
-    glyphs.emplace_back(std::string{character}, draw_glyph(character));
+    glyphs.emplace_back(std::string{character}, draw_glyph(typeface, character));
   }
   const page packed = pack_page(glyphs, GLYPH_PAGE_SIDE);
 
@@ -84,9 +100,16 @@ std::vector<bytes> draw_bitmap_font(const face& typeface) {
   return {xml + "  </chars>\n</font>\n", encode_png(packed.pixels)};
 }
 
+/// The file as it is shipped.
+bytes whole_font(pipeline& line, const shipped_font& font) {
+  bytes whole(font.open().content());
+  return with_legal_name(font.sets_digits ? with_marked_zero(line.store(), whole) : std::move(whole));
+}
+
+/// Drawn from the game's font as it is shipped, so that its glyphs are those of the text beside it.
 void make_bitmap_font(pipeline& line) {
-  const face typeface = GAME_FONT.open();
-  auto made = line.store().fetch_all({"bitmap font 1", painter_version(), typeface.content()},
+  const face typeface(whole_font(line, GAME_FONT));
+  auto made = line.store().fetch_all({"bitmap font 2", painter_version(), typeface.content()},
                                      [&] { return draw_bitmap_font(typeface); });
   line.deliver("embedded/bitmap_font.xml", std::move(made.at(0)));
   line.deliver("embedded/bitmap_font.png", std::move(made.at(1)));
@@ -102,13 +125,6 @@ bytes cut_down(pipeline& line, const shipped_font& font, const characters_by_lan
   const face typeface = font.open();
   return line.store().fetch({"subset 1", subsetter_version(), typeface.content(), listed},
                             [&] { return typeface.subset(used); });
-}
-
-/// Browsers refuse a font whose PostScript name has a space in it, as that of the game's font has.
-bytes with_legal_name(bytes font) {
-  constexpr std::string_view FAULTY = "Cherry Bomb-Regular";
-  for (std::size_t at = 0; (at = font.find(FAULTY, at)) != bytes::npos;) font[at + FAULTY.find(' ')] = '-';
-  return font;
 }
 
 void check_coverage(pipeline& line, const characters_by_language& characters) {
@@ -131,7 +147,7 @@ void plan_fonts(pipeline& line, const characters_by_language& characters) {
     packages.insert(font.package);
     line.plan(font.file, [&line, &font, characters] {
       line.deliver(fmt::format("embedded/fonts/{}", font.name),
-                   font.is_cut_down ? cut_down(line, font, characters) : with_legal_name(bytes(font.open().content())));
+                   font.is_cut_down ? cut_down(line, font, characters) : whole_font(line, font));
     });
   }
   for (const std::string_view package : packages) plan_license(line, package);
