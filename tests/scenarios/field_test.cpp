@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "balance/battle.hpp"
 #include "engine/display/display_tree.hpp"
 #include "game/conf.hpp"
 #include "game/logic/config_data/local_data.hpp"
@@ -10,6 +11,7 @@
 #include "game/logic/rebirth/rebirth_manager.hpp"
 #include "game/logic/save_to_file/save_to_file.hpp"
 #include "game/logic/stage_data/data/local_data.hpp"
+#include "game/obj/monster/data/monster_enum.hpp"
 #include "game/obj/monster/ui/monster_list.hpp"
 #include "game/obj/reward/ui/reward_list.hpp"
 #include "game/obj/touch_obj/touch_obj_list.hpp"
@@ -129,9 +131,44 @@ TEST_F(Field, EveryDropOfTwoStagesIsCreditedOnce) {
   EXPECT_EQ(user().monster_total_kill_count(), 10);
 }
 
+TEST_F(Field, BalanceTakesWhatTheFieldPaysForTheSameFights) {
+  begin({.stage = 14, .levels = MIGHTY_HERO}, {{"g_b_p", 40}});
+  std::vector<int> monsters;
+  const connection listening = field().monster_list().on(
+      obj::monster_list::EVENT_DEAD_ANI_END, [&](const obj::kill& done) { monsters.push_back(done.monster_index); });
+  fight_until([] { return stage() == 16; });
+  host.wait(3);
+  ASSERT_EQ(monsters.size(), 10);
+  ASSERT_GT(std::ranges::count(monsters, obj::monster::data::monster_enum::INDEX_GOLD_BOX), 0);
+  const double gold = user().gold(), keys = user().key(), gems = user().ruby();
+
+  // The same fights again, by balance's stand-in for the field: a gold box comes of a draw of 0, any other of almost 1.
+  user().set_gold(0);
+  user().set_key(0);
+  user().set_ruby(0);
+  auto& road = logic::stage_data::stage_data_manager::getInstance();
+  road.reset();
+  while (road.current_stage() < 14) road.clear_stage();
+  std::size_t fought = 0;
+  const balance::battle stand_in([&] {
+    return monsters[fought] == obj::monster::data::monster_enum::INDEX_GOLD_BOX ? 0 : std::nextafter(1.0, 0.0);
+  });
+  for (; fought < monsters.size(); ++fought) {
+    const int wave = static_cast<int>(fought % 5) + 1;
+    const int monster = stand_in.monster_of(wave);
+    EXPECT_EQ(monster, monsters[fought]) << "fight " << fought;
+    stand_in.take_kill(wave, monster);
+    if (wave == 5) road.clear_stage();
+  }
+  EXPECT_NEAR(user().gold() / gold, 1, 1e-12);
+  EXPECT_EQ(user().key(), keys);
+  EXPECT_EQ(user().ruby(), gems);
+  EXPECT_GT(keys * gems, 0);
+}
+
 TEST_F(Field, TheGoldBoxPaysItsMultipleAlsoWhenThePoolRunsDry) {
   begin({.stage = 31, .levels = MIGHTY_HERO}, {{"g_b_p", 100}, {"g_b_o", 10}});
-  field().reward_list().make_reward_gold({}, 49, 1);
+  field().reward_list().drop({logic::reward::reward_enum::TYPE_GOLD, 49, 49}, {});
   kill_one();
   wait_for([] { return field().reward_list().count_in_flight() == 50; });
   host.wait(3);

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "game/common_lib/skeleton_loader/skeleton_factory.hpp"
-#include "game/logic/achievement/achievement_enum.hpp"
-#include "game/logic/achievement/achievement_manager.hpp"
 #include "game/logic/enums.hpp"
 #include "game/logic/user/user_data.hpp"
 #include "game/obj/unit/animation_limit.hpp"
@@ -79,8 +77,6 @@ touch_obj::touch_obj(std::function<void(point)> on_caught)
 void touch_obj::touch_success() {
   on_caught_(transform().apply(local_bounds()).center());
   machine_.change_state(state_instance<state_dead>);
-  using namespace logic::achievement;
-  achievement_manager::getInstance().add_value(achievement_enum::TARGET_FLY_CATCH, 1);
 }
 
 void touch_obj::clear() {

@@ -13,6 +13,7 @@
 #include "game/logic/lang/lang_manager.hpp"
 #include "game/logic/levelup/levelup_manager.hpp"
 #include "game/logic/skill/skill_info_manager.hpp"
+#include "game/logic/stage_data/battle_pay.hpp"
 #include "game/logic/user/user_data.hpp"
 #include "game/obj/monster/ui/monster_list.hpp"
 #include "game/obj/reward/ui/reward_list.hpp"
@@ -35,22 +36,15 @@ using logic::levelup::levelup_manager;
 using logic::skill::skill_info_manager;
 using logic::user::user_data;
 using ui::popup::gpu::popup_manager;
+namespace battle_pay = logic::stage_data::battle_pay;
 
 constexpr double RESTART_DELAY_MS = 1000;
 constexpr double CATCH_REWARD_DELAY_MS = 500;
 
-struct catch_prize {
-  int type;
-  double amount;
-};
-
-/// What a caught bonus target pays; with no prize, the coins of an ordinary kill.
-std::optional<catch_prize> draw_prize() {
-  const auto& config = logic::config_data::values();
-  const double draw = random_unit();
-  if (draw >= config.mouse_reward1_ratio + config.mouse_reward2_ratio) return std::nullopt;
-  if (draw < config.mouse_reward1_ratio) return catch_prize{config.mouse_reward1_index, config.mouse_reward1_value};
-  return catch_prize{config.mouse_reward2_index, config.mouse_reward2_value};
+/// In the intro the first two kills pay for exactly the purchase that the tutorial asks for next.
+std::optional<double> tutorial_gold(int wave) {
+  if (!tutorial_manager::getInstance().is_playing(tutorial_enum::TYPE_INTRO) || wave > 2) return std::nullopt;
+  return wave == 1 ? levelup_manager::getInstance().calc_cost(2, 0) : levelup_manager::getInstance().calc_cost(1, 1);
 }
 
 tutorial_target_rect find_tutorial_target(ui_scene& hud, tutorial_enum::state_change wanted) {
@@ -134,12 +128,10 @@ connections stage_field::listen_to_rules() {
   const auto show_time_left = [this](const auto& left) {
     ui_scene_->item_cooltime().refresh(left.index, static_cast<int>(left.remain_time));
   };
-  return {
-      user.on(user_data::EVENT_REFRESH_TOUCH_DAMAGE, [this] { ui_scene_->hud_btm().reset_total_touch_damage(); }),
-      user.on(user_data::EVENT_REFRESH_DPS, [this] { ui_scene_->hud_btm().reset_total_dps(); }),
-      items.on(item_manager::EVENT_REFRESH, [this](int index) { refresh_item(index); }),
-      items.on(item_manager::EVENT_REFRESH_REMAIN_TIME, show_time_left),
-      levelup_manager::getInstance().on(levelup_manager::EVENT_REFRESH, [this] { game_data().refresh_gold_value(); })};
+  return {user.on(user_data::EVENT_REFRESH_TOUCH_DAMAGE, [this] { ui_scene_->hud_btm().reset_total_touch_damage(); }),
+          user.on(user_data::EVENT_REFRESH_DPS, [this] { ui_scene_->hud_btm().reset_total_dps(); }),
+          items.on(item_manager::EVENT_REFRESH, [this](int index) { refresh_item(index); }),
+          items.on(item_manager::EVENT_REFRESH_REMAIN_TIME, show_time_left)};
 }
 
 connections stage_field::listen_to_battle() {
@@ -211,7 +203,6 @@ void stage_field::refresh_item(int index) {
     case TYPE_2: ui_scene_->hud_btm().reset_total_dps(); break;
     case TYPE_3: user_data::getInstance().refresh_damage(); break;
     case TYPE_CANDY: touch_obj_list_->refresh_cooltime(); break;
-    case TYPE_BAG: game_data().refresh_gold_value(); break;
     case TYPE_CLOAK: skill_info_manager::getInstance().recalc_cooltime(); break;
     case TYPE_HAT: skill_info_manager::getInstance().recalc_duration(); break;
     default: break;
@@ -225,17 +216,20 @@ void stage_field::refresh_lang() {
   refresh_monster_info();
 }
 
-void stage_field::make_reward(const obj::kill& done) { reward_list_->make_using_game_data(done, game_data()); }
+void stage_field::make_reward(const obj::kill& done) {
+  const auto paid = battle_pay::kill(game_data().stage_level, done.monster_index, done.is_boss).paid;
+  if (done.is_boss) return reward_list_->drop_after_boss(paid, done.place);
+  const auto gold = tutorial_gold(game_data().wave_phase);
+  reward_list_->drop(gold ? battle_pay::pay{logic::reward::reward_enum::TYPE_GOLD, *gold, 1} : paid, done.place);
+}
 
 void stage_field::reward_catch(point place) {
   effect_scene_->make(effect_enum::TYPE_TOUCH_ATTACK_FLY, place);
 
-  const auto drop = [this, place, prize = draw_prize(), coins = game_data().gold_count(),
-                     value = game_data().gold_value()] {
-    if (prize) return reward_list_->make_touch_obj_reward(prize->type, prize->amount, place);
-    reward_list_->make_reward_gold(place, coins, value);
-  };
-  timeout_obj_.set_timeout(drop, CATCH_REWARD_DELAY_MS);
+  const auto caught = battle_pay::catch_target(game_data().stage_level, random_unit());
+  timeout_obj_.set_timeout([this, place, paid = caught.paid] { reward_list_->drop(paid, place); },
+                           CATCH_REWARD_DELAY_MS);
+  battle_pay::count(caught.counted);
 }
 
 }  // namespace qm::stages::game

@@ -1,13 +1,7 @@
 #include "game/obj/reward/ui/reward_list.hpp"
 
-#include "engine/runtime/numbers.hpp"
 #include "engine/runtime/timers.hpp"
-#include "game/logic/config_data/local_data.hpp"
-#include "game/logic/levelup/levelup_manager.hpp"
 #include "game/logic/user/user_data.hpp"
-#include "game/obj/monster/data/monster_enum.hpp"
-#include "game/stages/game/game_data.hpp"
-#include "game/tutorial/logic/tutorial_manager.hpp"
 
 namespace qm::obj {
 namespace {
@@ -19,15 +13,6 @@ constexpr std::pair<reward_type, int> POOL_SIZES[] = {{TYPE_GOLD, 50}, {TYPE_RUB
 constexpr double BOSS_DROP_DELAY_MS = 10;
 /// The HUD follows the wallet after this many drops, and after the last.
 constexpr int DROPS_PER_REFRESH = 10;
-/// A gold box that pays more kills than this makes its coins larger and not more.
-constexpr double MAX_GOLD_BOX_COIN_FACTOR = 3;
-
-/// In the intro the first two kills pay for exactly the purchase that the tutorial asks for next.
-std::optional<double> tutorial_gold(int wave) {
-  if (!tutorial_manager::getInstance().is_playing(tutorial_enum::TYPE_INTRO) || wave > 2) return std::nullopt;
-  const auto& prices = logic::levelup::levelup_manager::getInstance();
-  return wave == 1 ? prices.calc_cost(2, 0) : prices.calc_cost(1, 1);
-}
 
 }  // namespace
 
@@ -39,29 +24,10 @@ reward_list::reward_list(std::function<point(int type)> counter_position)
   }
 }
 
-void reward_list::make_using_game_data(const kill& done, const stages::game::game_data& run) {
-  if (done.is_boss) {
-    boss_drops_ = delay(BOSS_DROP_DELAY_MS, [this, done, run] {
-      make_items(run.is_special_boss_stage() ? TYPE_RUBY : TYPE_KEY, run.boss_reward_count(), run.boss_reward_value(),
-                 done.place);
-    });
-  } else if (const auto gold = tutorial_gold(run.wave_phase)) {
-    make_reward_gold(done.place, 1, *gold);
-  } else if (done.monster_index == monster::data::monster_enum::INDEX_GOLD_BOX) {
-    const double kills = logic::config_data::values().gold_box_value_offset;
-    const double coin_factor = std::min(kills, MAX_GOLD_BOX_COIN_FACTOR);
-    const double value = kills > coin_factor ? run.gold_value() * kills / coin_factor : run.gold_value();
-    make_reward_gold(done.place, to_int32(run.gold_count() * coin_factor), value);
-  } else {
-    make_reward_gold(done.place, run.gold_count(), run.gold_value());
-  }
-}
+void reward_list::drop(const pay& paid, point from) { make_items(paid.type, paid.pieces, paid.piece_value(), from); }
 
-void reward_list::make_reward_gold(point from, int count, double value) { make_items(TYPE_GOLD, count, value, from); }
-
-void reward_list::make_touch_obj_reward(int type, double value, point from) {
-  if (type == TYPE_GOLD) make_reward_gold(from, 1, value);
-  if (type == TYPE_KEY || type == TYPE_RUBY) make_items(type, to_int32(std::ceil(value)), 1, from);
+void reward_list::drop_after_boss(const pay& paid, point from) {
+  boss_drops_ = delay(BOSS_DROP_DELAY_MS, [this, paid, from] { drop(paid, from); });
 }
 
 void reward_list::make_items(int type, int count, double value, point from) {
@@ -78,10 +44,7 @@ void reward_list::make_items(int type, int count, double value, point from) {
 }
 
 void reward_list::credit(int type, double value) {
-  user_data& user = user_data::getInstance();
-  if (type == TYPE_GOLD) user.add_gold(value, false);
-  if (type == TYPE_KEY) user.add_key(value, false);
-  if (type == TYPE_RUBY) user.add_ruby(value, false);
+  user_data::getInstance().add_reward(type, value, false);
 
   const bool was_last = count_in_flight() == 0;
   if (++credited_count_ < DROPS_PER_REFRESH && !was_last) return;

@@ -1,26 +1,22 @@
 #pragma once
 
 #include "engine/display/sprite.hpp"
-#include "game/logic/reward/reward_enum.hpp"
-#include "game/obj/monster/kill.hpp"
+#include "game/logic/stage_data/battle_pay.hpp"
 #include "game/obj/reward/ui/reward_goods.hpp"
-
-namespace qm::stages::game {
-class game_data;
-}
 
 namespace qm::obj {
 
-/// The field's drop layer: decides what a kill pays, flies it to the HUD and credits each drop as it arrives.
+/// The field's drop layer: flies what a fight pays to the HUD, piece by piece, and credits each piece as it arrives.
 class reward_list : public sprite {
  public:
+  using pay = logic::stage_data::battle_pay::pay;
+
   /// `counter_position` says where the HUD shows a kind of reward.
   explicit reward_list(std::function<point(int type)> counter_position);
 
-  void make_using_game_data(const kill& done, const stages::game::game_data& run);
-  void make_reward_gold(point from, int count, double value);
-  /// Gold comes as one coin, keys and gems one by one.
-  void make_touch_obj_reward(int type, double value, point from);
+  void drop(const pay& paid, point from);
+  /// The same a moment later, as a boss falls.
+  void drop_after_boss(const pay& paid, point from);
 
   int count_in_flight() const;
 

@@ -1,8 +1,7 @@
 #include "game/stages/game/scene/touch_scene.hpp"
 
-#include "game/logic/achievement/achievement_enum.hpp"
-#include "game/logic/achievement/achievement_manager.hpp"
 #include "game/logic/enums.hpp"
+#include "game/logic/stage_data/battle_pay.hpp"
 #include "game/obj/monster/ui/monster_list.hpp"
 #include "game/stages/game/stage_field.hpp"
 #include "game/ui/util/gpu/util.hpp"
@@ -26,8 +25,8 @@ void touch_scene::attack(touch_event touches) {
     target->touch_attack(global_to_local(finger.position), hits == 0);
     if (++hits == MAX_HITS) break;
   }
-  using namespace logic::achievement;
-  if (hits > 0) achievement_manager::getInstance().add_value(achievement_enum::TARGET_CLICK, hits);
+  namespace battle_pay = logic::stage_data::battle_pay;
+  if (hits > 0) battle_pay::count(battle_pay::taps(hits));
 }
 
 }  // namespace qm::stages::game

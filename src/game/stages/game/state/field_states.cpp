@@ -4,8 +4,6 @@
 
 #include "engine/runtime/runtime.hpp"
 #include "game/conf.hpp"
-#include "game/logic/achievement/achievement_enum.hpp"
-#include "game/logic/achievement/achievement_manager.hpp"
 #include "game/logic/config_data/local_data.hpp"
 #include "game/logic/game/front_end.hpp"
 #include "game/logic/game/game_enum.hpp"
@@ -13,10 +11,9 @@
 #include "game/logic/game/save_data.hpp"
 #include "game/logic/levelup/levelup_info_manager.hpp"
 #include "game/logic/levelup/levelup_manager.hpp"
-#include "game/logic/stage_data/data/local_data.hpp"
+#include "game/logic/stage_data/battle_pay.hpp"
 #include "game/logic/stage_data/stage_data_manager.hpp"
 #include "game/logic/user/user_data.hpp"
-#include "game/obj/monster/data/monster_enum.hpp"
 #include "game/obj/monster/data/monster_manager.hpp"
 #include "game/obj/monster/ui/monster_list.hpp"
 #include "game/sound/sound_manager.hpp"
@@ -28,7 +25,7 @@ namespace qm::stages::game {
 namespace {
 
 namespace battle_rules = logic::stage_data::battle_rules;
-namespace monster_enum = obj::monster::data::monster_enum;
+namespace battle_pay = logic::stage_data::battle_pay;
 using logic::game::game_manager;
 using logic::game::save_data;
 
@@ -63,17 +60,14 @@ class make_monster final : public timed_state {
 
   void begin(stage_field& field) const override {
     const game_data& run = field.game_data();
-    const auto* row = logic::stage_data::data::local_data::getInstance().get_data_using_level(run.stage_level);
-    if (!row) return;
-
     const bool is_boss = run.is_boss_appear_phase();
-    const int index = is_boss ? row->boss_index
-                      : random_unit() <= battle_rules::gold_box_probability()
-                          ? monster_enum::INDEX_GOLD_BOX
-                          : row->get_monster_index(run.wave_phase - 1);
+    const auto index = is_boss ? battle_pay::boss_monster(run.stage_level)
+                               : battle_pay::wave_monster(run.stage_level, run.wave_phase, random_unit());
+    if (!index) return;
+
     const double hp =
-        obj::monster::data::monster_manager::getInstance().calc_wave_hp(run.stage_level, run.wave_phase, index);
-    field.monster_list().make_item(index, run.stage_level, is_boss, hp);
+        obj::monster::data::monster_manager::getInstance().calc_wave_hp(run.stage_level, run.wave_phase, *index);
+    field.monster_list().make_item(*index, run.stage_level, is_boss, hp);
   }
 
   void execute(stage_field& field, double elapsed) const override {
@@ -153,14 +147,13 @@ class time_battle final : public timed_state {
 
 class dead_ing final : public field_state {
   void enter(stage_field& field) const override {
-    using namespace logic::achievement::achievement_enum;
-    auto& achievements = logic::achievement::achievement_manager::getInstance();
+    const obj::live_monster& dead = *field.monster_list().monster();
+    const game_data& run = field.game_data();
+    battle_pay::count(battle_pay::kill(run.stage_level, dead.index(), run.is_boss_appear_phase()).counted);
     auto& user = logic::user::user_data::getInstance();
-    if (field.monster_list().monster()->is_dragon()) {
+    if (dead.is_dragon()) {
       user.set_dragon_total_kill_count(user.dragon_total_kill_count() + 1);
-      achievements.add_value(TARGET_KILL_DRAGON, 1);
     } else {
-      achievements.add_value(field.game_data().is_special_boss_phase() ? TARGET_KILL_BIG_BOSS : TARGET_KILL_MONSTER, 1);
       user.set_monster_total_kill_count(user.monster_total_kill_count() + 1);
     }
   }
