@@ -10,6 +10,7 @@
 #include "host/posix/disk.hpp"
 #include "host/posix/storage.hpp"
 #include "host/posix/temp_folder.hpp"
+#include "support/virtual_display.hpp"
 
 namespace qm {
 namespace {
@@ -24,13 +25,13 @@ class programs : public testing::Test {
     std::string errors;
   };
 
-  /// Runs one of our programs in the folder, with no display.
-  outcome run(const std::string& command, const std::string& input = {}) const {
+  /// Runs one of our programs in the folder, with no display unless the test has made one.
+  outcome run(const std::string& command, const std::string& input = {}, bool on_display = false) const {
     folder.write("input", input);
-    const std::string line = fmt::format(
-        "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD '{}'/{} <input >output "
-        "2>errors",
-        folder.path().string(), std::filesystem::read_symlink("/proc/self/exe").parent_path().string(), command);
+    const std::string line =
+        fmt::format("cd '{}' && env {} XDG_RUNTIME_DIR=$PWD timeout 60 '{}'/{} <input >output 2>errors",
+                    folder.path().string(), on_display ? "" : "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                    std::filesystem::read_symlink("/proc/self/exe").parent_path().string(), command);
     const int status = std::system(line.c_str());
     return {WEXITSTATUS(status), *read_file(folder / "output"), *read_file(folder / "errors")};
   }
@@ -58,6 +59,22 @@ TEST_F(programs, what_keeps_the_game_from_starting_is_told_in_one_line) {
     EXPECT_THAT(result.errors, HasSubstr(complaint));
     EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
   }
+}
+
+TEST_F(programs, a_second_copy_on_the_same_data_folder_says_so_in_a_message_box_too) {
+  const test::virtual_display display;
+  const sqlite_storage first_copy(folder / "busy", sqlite_storage::survives::crash);
+  // Closes the box as a player would, once it is there.
+  auto closing = std::async(std::launch::async, [] {
+    return std::system(
+               "for try in $(seq 100); do box=$(xwininfo -root -tree | awk '/\"Questmarch\"/ { print $1 }'); "
+               "[ -n \"$box\" ] && exec xdotool key --window $box Return 2>/dev/null; sleep 0.1; done; exit 1") == 0;
+  });
+  const outcome result = run("questmarch --data-dir busy", {}, true);
+  EXPECT_TRUE(closing.get()) << "no message box came up";
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.errors, HasSubstr("another copy"));
+  EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
 }
 
 TEST_F(programs, a_read_only_data_folder_is_told_of_and_left_as_it_is) {

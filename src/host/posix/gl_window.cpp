@@ -24,11 +24,13 @@ struct video_system {
   ~video_system() { SDL_Quit(); }
 };
 
-/// Without a display SDL quietly settles for a driver that shows nothing.
-bool has_fallen_back() {
+bool shows_nothing() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return driver == "offscreen" || driver == "dummy";
 }
+
+/// Without a display SDL quietly settles for a driver that shows nothing.
+bool has_fallen_back() { return shows_nothing() && !SDL_GetHint(SDL_HINT_VIDEODRIVER); }
 
 Uint32 flags_of(gl_window::kind shown) {
   if (shown == gl_window::kind::offscreen) return SDL_WINDOW_OPENGL;
@@ -65,5 +67,14 @@ gl_window::gl_window(kind shown, int width, int height) : parts_(std::make_uniqu
 gl_window::~gl_window() = default;
 
 SDL_Window* gl_window::handle() const { return parts_->window.get(); }
+
+void show_message_box(const std::string& title, const std::string& text) {
+  try {
+    const video_system video(false);
+    if (!shows_nothing()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  } catch (const std::runtime_error&) {
+    // No display: the standard error is all there is.
+  }
+}
 
 }  // namespace qm

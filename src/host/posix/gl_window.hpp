@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 
@@ -20,5 +21,8 @@ class gl_window {
   struct parts;
   std::unique_ptr<parts> parts_;
 };
+
+/// The desktop's own message box, which waits to be closed. Where there is no display it shows nothing and returns.
+void show_message_box(const std::string& title, const std::string& text);
 
 }  // namespace qm

@@ -62,7 +62,7 @@ class sqlite_storage::folder_lock {
     }
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
       close(descriptor_);
-      throw std::runtime_error(fmt::format("another copy of the game is using the data folder {}", folder.string()));
+      throw folder_in_use(fmt::format("another copy of the game is using the data folder {}", folder.string()));
     }
   }
   folder_lock(const folder_lock&) = delete;

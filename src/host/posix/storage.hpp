@@ -1,10 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/ports/storage.hpp"
 
 namespace qm {
+
+/// Another copy of the game holds the data folder.
+struct folder_in_use : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 /// The saves of one data folder, in "saves.sqlite". While it exists no other copy of the game can use the folder.
 class sqlite_storage : public storage_port {
@@ -12,7 +18,7 @@ class sqlite_storage : public storage_port {
   /// What a write that was acknowledged is sure to outlast.
   enum class survives { crash, power_cut };
 
-  /// Throws `std::runtime_error` when the folder cannot be written or is in use.
+  /// Throws `std::runtime_error` when the folder cannot be written, and `folder_in_use` when it is in use.
   sqlite_storage(const std::filesystem::path& folder, survives durability);
   ~sqlite_storage() override;
 
