@@ -166,6 +166,21 @@ TEST_F(Field, BalanceTakesWhatTheFieldPaysForTheSameFights) {
   EXPECT_GT(keys * gems, 0);
 }
 
+TEST_F(Field, CoinsThatSumToAPriceBuyIt) {
+  constexpr point HERO_BUTTON{384, 128};
+  // On top of 6 gold, nine coins of 7/3 come a rounding error short of the 27 that they read as.
+  begin({.stage = 2, .levels = {{0, 10}}, .gold = 6});
+  auto& company = logic::levelup::levelup_info_manager::getInstance();
+  ASSERT_EQ(logic::levelup::levelup_manager::getInstance().calc_cost(12, 0), 6 + 3 * kill_gold(2));
+  for (int kills = 0; kills < 3; ++kills) kill_one();
+  host.wait(2);
+  ASSERT_LT(user().gold(), 27);
+
+  host.tap(host.to_pixels(HERO_BUTTON));
+  EXPECT_EQ(company.get_lv(0), 12);
+  EXPECT_EQ(user().gold(), 0);
+}
+
 TEST_F(Field, TheGoldBoxPaysItsMultipleAlsoWhenThePoolRunsDry) {
   begin({.stage = 31, .levels = MIGHTY_HERO}, {{"g_b_p", 100}, {"g_b_o", 10}});
   field().reward_list().drop({logic::reward::reward_enum::TYPE_GOLD, 49, 49}, {});

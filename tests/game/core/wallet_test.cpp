@@ -30,6 +30,38 @@ TEST_F(Wallet, OddPaymentsAreRefusedInSilenceAndStatisticsNeverFall) {
       R"({"i":{"b_d":1,"d_k":0.0,"g":50.0,"g_t":50.0,"h_c":0,"h_gt":0,"k":0.0,"l_t":0.0,"m_k":0.0,"r":0.0,"r_c":3}})");
 }
 
+TEST_F(Wallet, ABalanceThatCoinsLeaveARoundingErrorShortPaysThePriceItReadsAs) {
+  // Four kills of 7 gold in coins of a third.
+  for (int coin = 0; coin < 12; ++coin) wallet().add_gold(7.0 / 3, false);
+  ASSERT_LT(wallet().gold(), 28);
+  EXPECT_TRUE(wallet().sub_cost(PAY_TYPE_GOLD, 28));
+  EXPECT_EQ(wallet().gold(), 0);
+
+  // A shortfall of more than a rounding error is refused in every currency, and a payment leaves nothing below 0.
+  const struct {
+    int pay_type;
+    double balance, cost;
+    bool pays;
+  } cases[] = {{PAY_TYPE_GOLD, 18.99, 19, false},
+               {PAY_TYPE_GOLD, 1e30 * (1 - 1e-8), 1e30, false},
+               {PAY_TYPE_GOLD, 1e30 * (1 - 1e-13), 1e30, true},
+               {PAY_TYPE_RUBY, 5 - 1e-14, 5, true},
+               {PAY_TYPE_KEY, 2.9, 3, false}};
+  for (const auto& [pay_type, balance, cost, pays] : cases) {
+    using balance_of = double (user_data::*)() const;
+    const balance_of read = pay_type == PAY_TYPE_GOLD   ? &user_data::gold
+                            : pay_type == PAY_TYPE_RUBY ? &user_data::ruby
+                                                        : &user_data::key;
+    wallet().set_gold(balance);
+    wallet().set_ruby(balance);
+    wallet().set_key(balance);
+    popups.clear();
+    EXPECT_EQ(wallet().sub_cost(pay_type, cost), pays) << balance;
+    EXPECT_EQ(popups.size(), pays ? 0u : 1u) << balance;
+    EXPECT_EQ((wallet().*read)(), pays ? 0 : balance) << balance;
+  }
+}
+
 TEST_F(Wallet, OfflineGoldIsPaidOnceForTheTimeAway) {
   facts().set_bonus_gold(3);
   const std::pair<double, double> cases[] = {{10.25, 31}, {0.5, 0}, {-100, 0}, {1e6, 3 * 3600}};

@@ -34,6 +34,11 @@ constexpr char KEY_LEVELUP_TOTAL_COUNT[] = "l_t";
 constexpr char KEY_HAS_GOLD_TRAP[] = "h_gt";
 constexpr char KEY_HAS_CANDY[] = "h_c";
 
+/// A coin is worth a fraction of its kill's gold, and the rounding errors of adding coins up stay in the balance, some
+/// thousands of units in the last place after a long game. A balance short of a price by less than this share of it
+/// reads as the price, and pays it.
+constexpr double ROUNDING_ALLOWANCE = 1e-9;
+
 /// Leaves a loaded count room to grow without overflowing.
 constexpr int MAX_LOADED_COUNT = 1'000'000'000;
 constexpr bool FORCED = true;
@@ -156,12 +161,23 @@ void user_data::earn_gold(double amount) {
   set_gold_total(gold_total() + amount);
 }
 
+bool user_data::can_pay(int pay_type, double cost) const {
+  const auto covers = [cost](double balance) { return balance >= cost - cost * ROUNDING_ALLOWANCE; };
+  switch (pay_type) {
+    case shop::shop_enum::PAY_TYPE_GOLD: return covers(gold());
+    case shop::shop_enum::PAY_TYPE_RUBY: return covers(ruby());
+    case shop::shop_enum::PAY_TYPE_KEY: return covers(key());
+    default: return false;
+  }
+}
+
 bool user_data::sub_cost(int pay_type, double cost) {
   using shop::shop_manager;
+  // The setters keep a balance that was a rounding error short of the cost at 0.
   const auto pay = [&](double balance, auto set_balance, auto show_shortage) {
-    const bool can_pay = balance >= cost;
-    can_pay ? (this->*set_balance)(balance - cost) : (shop_manager::getInstance().*show_shortage)();
-    return can_pay;
+    const bool is_paid = can_pay(pay_type, cost);
+    is_paid ? (this->*set_balance)(balance - cost) : (shop_manager::getInstance().*show_shortage)();
+    return is_paid;
   };
 
   if (cost < 0) return false;

@@ -44,6 +44,8 @@ class user_data : public event_dispatcher, public util::saved_state, public sing
 
   /// Pays in gold, gems or keys, or tells the player what is short. A negative cost is refused without a word.
   bool sub_cost(int pay_type, double cost);
+  /// Whether the balance of that pay type pays the cost. Every price that the game compares is compared here.
+  bool can_pay(int pay_type, double cost) const;
 
   int best_distance() const { return account_.best_distance; }
   int rebirth_count() const { return account_.rebirth_count; }

@@ -17,15 +17,7 @@ text_options amount_beside_icon(double left, std::uint32_t color) {
 
 }  // namespace
 
-bool can_afford(const price& cost) {
-  const auto& wallet = logic::user::user_data::getInstance();
-  switch (cost.pay_type) {
-    case shop_enum::PAY_TYPE_GOLD: return wallet.gold() >= cost.amount;
-    case shop_enum::PAY_TYPE_RUBY: return wallet.ruby() >= cost.amount;
-    case shop_enum::PAY_TYPE_KEY: return wallet.key() >= cost.amount;
-    default: return false;
-  }
-}
+bool can_afford(const price& cost) { return logic::user::user_data::getInstance().can_pay(cost.pay_type, cost.amount); }
 
 std::string amount_text(double amount) { return logic::digit::digit_manager::getInstance().make_convert_value(amount); }
 

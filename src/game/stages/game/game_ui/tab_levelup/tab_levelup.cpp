@@ -5,6 +5,7 @@
 #include "game/logic/game/game_manager.hpp"
 #include "game/logic/levelup/levelup_info_manager.hpp"
 #include "game/logic/levelup/levelup_manager.hpp"
+#include "game/logic/shop/shop_enum.hpp"
 #include "game/logic/user/user_data.hpp"
 #include "game/stages/game/game_ui/tab_levelup/mercenary_row.hpp"
 #include "game/tutorial/logic/tutorial_manager.hpp"
@@ -20,7 +21,7 @@ int last_to_reveal() {
   const auto& company = levelup_manager::getInstance();
   const auto is_within_reach = [&company](int index) {
     return levelup_info_manager::getInstance().get_info(index) ||
-           user_data::getInstance().gold() >= company.calc_cost(1, index);
+           user_data::getInstance().can_pay(logic::shop::shop_enum::PAY_TYPE_GOLD, company.calc_cost(1, index));
   };
   const int last_of_all = data::local_data::getInstance().data_length() - 1;
   int last = std::min(std::max(company.last_item_index(), 0), last_of_all);
