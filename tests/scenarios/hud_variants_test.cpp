@@ -6,6 +6,7 @@
 #include "game/logic/item/item_manager.hpp"
 #include "game/logic/lang/lang_manager.hpp"
 #include "game/logic/menu/menu_enum.hpp"
+#include "game/logic/reward/reward_manager.hpp"
 #include "game/logic/skill/skill_manager.hpp"
 #include "scenarios/hud_scenario.hpp"
 
@@ -106,6 +107,46 @@ INSTANTIATE_TEST_SUITE_P(
               {TYPE_FREE_GOLD, TYPE_LANGUAGE, TYPE_PLAY_LOG, TYPE_SAVE, TYPE_LOAD},
               ""}),
     [](const auto& each) { return each.param.mode + "_" + std::to_string(each.index); });
+
+enum class free_gold { video, more_games, not_offered };
+
+class hud_free_gold : public hud_scenario, public ::testing::WithParamInterface<std::pair<std::string, free_gold>> {
+ protected:
+  hud_free_gold() : hud_scenario({}, GetParam().first) {}
+};
+
+TEST_P(hud_free_gold, does_what_its_row_offers) {
+  constexpr int MORE_GAMES = 5, VIDEO_NOTICE = 12;
+  const free_gold expected = GetParam().second;
+  play("screen 2\nuntil screen 5\nscreen 9\nuntil screen 1\nwait 1");
+  tap(TAB_MENU);
+  const std::vector<int> listed = records_of(hud().tab_menu());
+  ASSERT_EQ(std::count(listed.begin(), listed.end(), static_cast<int>(TYPE_FREE_GOLD)),
+            expected == free_gold::not_offered ? 0 : 1);
+  if (expected == free_gold::not_offered) return;
+
+  const double reward = logic::reward::reward_manager::getInstance().calc_ad_reward();
+  tap(button_of(find_row(hud().tab_menu(), "FREE GOLD I")));
+  play("wait 1");
+  if (expected == free_gold::more_games) {
+    EXPECT_EQ(state()["popups"], nlohmann::json{MORE_GAMES});
+  } else {
+    EXPECT_TRUE(find_text("This stands in for an ad."));
+    play("wait 6");
+    EXPECT_EQ(state()["popups"], nlohmann::json{VIDEO_NOTICE});
+    EXPECT_EQ(user().gold(), reward);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    every_mode, hud_free_gold,
+    ::testing::Values(std::pair{"local", free_gold::more_games}, std::pair{"local_web", free_gold::more_games},
+                      std::pair{"local_mobile", free_gold::video}, std::pair{"dev", free_gold::video},
+                      std::pair{"tool_local", free_gold::more_games}, std::pair{"tool_release", free_gold::more_games},
+                      std::pair{"release", free_gold::video}, std::pair{"release_web_fb", free_gold::more_games},
+                      std::pair{"release_web_kg", free_gold::not_offered},
+                      std::pair{"release_web_ng", free_gold::video}, std::pair{"release_mobile", free_gold::video}),
+    [](const auto& each) { return each.param.first; });
 
 class hud_debug : public hud_scenario {
  protected:

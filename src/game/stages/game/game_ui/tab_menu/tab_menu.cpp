@@ -118,13 +118,12 @@ class menu_row : public paper_row {
   void ask_for_video(game_enum::ad_kind kind) {
     sound_manager::getInstance().play_effect(sound_enum::SOUND_ITEM_USE);
     if (reward_gold_ < 1) return;
-    if (conf::is_mobile() || conf::is_newground()) {
-      btn_->set_enabled(false);
-      reward_manager::getInstance().dispatch_show_ad(true, kind, game_enum::AD_REWARD_GOLD);
-    } else if (conf::is_web() || conf::is_debug()) {
-      btn_->set_enabled(false);
-      reward_manager::getInstance().show_more_games_popup(true, kind);
-    }
+    btn_->set_enabled(false);
+    // Browsers and debug builds pay for a look at the publisher's games; phones, the portal that has videos and the
+    // desktop's release play a video.
+    const bool shows_more_games = (conf::is_web() || conf::is_debug()) && !conf::is_mobile() && !conf::is_newground();
+    if (shows_more_games) return reward_manager::getInstance().show_more_games_popup(true, kind);
+    reward_manager::getInstance().dispatch_show_ad(true, kind, game_enum::AD_REWARD_GOLD);
   }
 
   double reward_gold_ = 0;
