@@ -17,6 +17,7 @@
 #include "game/obj/touch_obj/touch_obj_list.hpp"
 #include "game/stages/game/scene/bg_scene.hpp"
 #include "game/stages/game/scene/effect_scene.hpp"
+#include "game/stages/game/scene/ui_scene.hpp"
 #include "host/common/visible_texts.hpp"
 #include "scenarios/field_scenario.hpp"
 
@@ -25,6 +26,8 @@ namespace {
 
 using namespace stages::game;
 using logic::stage_data::battle_rules::kill_gold;
+using testing::Contains;
+using testing::IsEmpty;
 
 constexpr point ON_MONSTER{760, 300};
 const std::map<int, int> MIGHTY_HERO{{0, 4000}};
@@ -220,6 +223,32 @@ TEST_F(Field, ARetryRightAfterTimeUpIsNotUndoneByThePendingRestart) {
   tap_text(text_of(lang_enum::TXT_RETRY_BIG_BOSS));
   host.wait(2);
   EXPECT_TRUE(field().state_machine().is_in(state_time_battle));
+}
+
+TEST_F(Field, ARetryTakesTheMonsterAwayWithItsNameAndHitPoints) {
+  begin({.stage = 15, .levels = MIGHTY_HERO}, {{"t_b_s", 3}});
+  reach_big_boss();
+  wait_for(is_losing);
+  wait_for([] { return field().state_machine().is_in(state_battle); });
+  const auto captions = [] {
+    std::vector<std::string> texts;
+    for (const visible_text& each : visible_texts()) {
+      if (each.field->is_within(field().ui_scene().monster_info()) ||
+          each.field->is_within(field().ui_scene().hp_gauge())) {
+        texts.push_back(each.field->text());
+      }
+    }
+    return texts;
+  };
+  ASSERT_EQ(captions().size(), 2u);
+
+  tap_text(text_of(lang_enum::TXT_RETRY_BIG_BOSS));
+  EXPECT_THAT(captions(), IsEmpty());
+  wait_for([] { return field().state_machine().is_in(state_appear_monster); });
+  host.wait(0.2);
+  EXPECT_THAT(captions(), IsEmpty()) << "while the big boss comes in";
+  wait_for([] { return field().state_machine().is_in(state_time_battle); });
+  EXPECT_THAT(captions(), Contains(testing::HasSubstr(monster().record().name())));
 }
 
 TEST_F(Field, ADragonGivesItsHeartAndTheNextMapIsAnnounced) {

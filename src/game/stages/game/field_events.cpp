@@ -191,6 +191,9 @@ void stage_field::retry_big_boss() {
   // Just after a time-up a restart is pending, which would take the boss away again.
   if (brain_.is_idle_mode()) timeout_obj_.clear();
   monster_list_->clear();
+  // The big boss's name and hit points show once it has come in.
+  ui_scene_->monster_info().hide();
+  ui_scene_->hp_gauge().hide();
   game_data().wave_phase = logic::config_data::values().wave_per_stage;
   ui_scene_->hud_btm().refresh_play_big_boss_btn();
   pause_before(*this, state_make_monster);
