@@ -342,10 +342,14 @@ TEST_F(Field, BackgroundResurrectionAndImportAreSafeInEveryState) {
   host.answer_next_dialog(file);
   save_to_file::getInstance().save();
   host.wait(0.1);
+  bool is_restored = false;
+  const connection restoring =
+      logic::game::game_manager::getInstance().on(game_enum::EVENT_REFRESH, [&] { is_restored = true; });
   const auto import = [&] {
+    is_restored = false;
     host.answer_next_dialog(file);
     save_to_file::getInstance().load();
-    wait_for([] { return !field().visible; });
+    wait_for([&] { return is_restored; });
   };
   const auto expect_fresh_start_at = [&](int expected) {
     wait_for([] { return field().visible; });

@@ -144,6 +144,29 @@ TEST_F(popups, a_shortage_leaves_the_resurrection_open_and_a_resurrection_asks_f
   EXPECT_TRUE(logic::game::save_data::getInstance().did_review());
 }
 
+class popups_on_screen : public popups {
+ protected:
+  popups_on_screen() : popups(rendering()) {}
+};
+
+TEST_F(popups_on_screen, the_field_stays_in_sight_behind_the_review_from_one_run_to_the_next) {
+  resume_paused({.stage = 81});
+  tap(BUFF_TAB);
+  tap(FIRST_ROW_BUTTON);
+  host.tap(host.to_pixels({90, 440}));
+  for (int frame = 0; frame < 150; frame += 3) {
+    host.frames(3);
+    // The right edge of the map, beside both popups.
+    const bitmap shown = host.screenshot();
+    for (const int y : {shown.height / 3, shown.height / 2}) {
+      const std::uint32_t color = color_at(shown, shown.width - 8, y);
+      EXPECT_GT(std::max({color >> 16, color >> 8 & 0xFF, color & 0xFF}), 24u) << "frame " << frame << ", y " << y;
+    }
+  }
+  EXPECT_THAT(open(), ElementsAre(POPUP_REVIEW));
+  EXPECT_EQ(state()["stage"], 1);
+}
+
 TEST_F(popups, the_shop_sells_the_gold_that_it_shows) {
   resume_paused({.stage = 99, .ruby = 10});
   const double shown = shop_manager::getInstance().calc_earn_gold(logic::shop::shop_enum::TYPE_GOLD1);

@@ -170,9 +170,8 @@ void stage_field::restart_run() {
   tutorial_manager::getInstance().end();
 
   // The old run's fight stops here: left to go on while the map loads, it would win or lose a stage of the new run.
-  state_machine().change_state(state_idle);
-  monster_list_->clear();
-  reward_list_->reset();
+  // The field shows the new run's start over the old map until the new one is in.
+  if (!reset()) return;
   bg_scene_->bg().clear_bg();
   user_data::getInstance().dispatch_event(user_data::EVENT_REFRESH_RUBY);
   start_game();

@@ -60,6 +60,8 @@ void stage_field::build() {
   });
   if (conf::is_debug()) txt_debug_ = ui::init_text(*this, {.box = {0, 0, enums::WIDTH(), 100}, .size = 40});
 
+  // Until the first background is in.
+  visible = false;
   complete_load();
   show();
 }
@@ -96,8 +98,8 @@ void stage_field::hide() {
 }
 
 void stage_field::start_game() {
-  visible = false;
-  // The background calls for the start again once its picture is in.
+  // The background calls for the start again once its picture is in. Until then a new field shows nothing, and one
+  // that has played shows the last run's picture.
   if (!set_bg(logic::stage_data::stage_data_manager::getInstance().current_stage())) return;
 
   visible = true;

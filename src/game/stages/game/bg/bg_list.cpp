@@ -34,13 +34,22 @@ bool bg_list::set_bg(int stage) {
 
   const std::string url = map ? map->file_path : enums::cached_image("full_img/game/0.jpg");
   loading_.cancel();
-  kill_tweens();
-  play(tween(FADE_SECONDS).to(alpha, 0).then([this, url] { load(url); }));
+  settle();
+  // A picture that `clear_bg` kept stays on screen until the new one has faded in over it.
+  if (is_first_load_ && picture_) {
+    alpha = 1;
+    covered_ = std::exchange(picture_, nullptr);
+    load(url);
+  } else {
+    play(tween(FADE_SECONDS).to(alpha, 0).then([this, url] {
+      discard(picture_);
+      load(url);
+    }));
+  }
   return false;
 }
 
 void bg_list::load(const std::string& url) {
-  discard(picture_);
   loading_ = file_loader::getInstance().load_texture(
       url, [this](const texture& picture) { fade_in(picture, ui::WHITE); },
       [this](const std::string& failed) {
@@ -55,16 +64,28 @@ void bg_list::fade_in(const texture& picture, std::uint32_t tint) {
   picture_->color = tint;
   picture_->blend = blend_mode::none;
   loading_manager::getInstance().hide_circle();
-  play(tween(FADE_SECONDS).to(alpha, 1).then([this] {
+  const auto done = [this] {
+    discard(covered_);
     if (is_first_load_) dispatch(EVENT_COMPLETE_LOAD);
-  }));
+  };
+  if (!covered_) return play(tween(FADE_SECONDS).to(alpha, 1).then(done));
+  picture_->alpha = 0;
+  picture_->play(tween(FADE_SECONDS).to(picture_->alpha, 1).then(done));
 }
 
 void bg_list::clear_bg() {
   loading_.cancel();
-  kill_tweens();
-  discard(picture_);
+  settle();
   map_index_.reset();
+}
+
+void bg_list::settle() {
+  kill_tweens();
+  if (picture_) {
+    picture_->kill_tweens();
+    picture_->alpha = 1;
+  }
+  discard(covered_);
 }
 
 }  // namespace qm::stages::game
