@@ -11,6 +11,7 @@
 #include "drive/driver.hpp"
 #include "drive/game_state.hpp"
 #include "engine/display/display_tree.hpp"
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/timers.hpp"
 #include "game/launch.hpp"
 #include "host/desktop/desktop_host.hpp"

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/display/display_tree.hpp"
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/runtime/timers.hpp"
 #include "game/common_lib/font/bitmap_font_gpu.hpp"

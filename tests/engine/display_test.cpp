@@ -143,7 +143,7 @@ TEST_F(Display, APictureShownSmallKeepsItsSizeWithFewerPixels) {
   display_tree::getInstance().pixels_per_unit = 1;
   const bitmap picture = solid_bitmap(400, 201);
   for (const auto& [scale, page_width, page_height] : {shown{2, 400, 201}, shown{1, 300, 151}, shown{0.4, 120, 61}}) {
-    const texture reduced = texture::from_bitmap_reduced(picture, scale);
+    const texture reduced = reduced_texture(picture, scale);
     EXPECT_EQ(reduced.page()->width(), page_width) << scale;
     EXPECT_EQ(reduced.page()->height(), page_height) << scale;
     EXPECT_EQ(reduced.width(), 200) << scale;

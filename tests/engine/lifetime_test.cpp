@@ -1,9 +1,10 @@
 // An object may destroy itself, its parent or its listeners from inside any callback. The sanitizers are the judge.
 
 #include "engine/figures.hpp"
-#include "engine/motion/tween.hpp"
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/runtime/timers.hpp"
+#include "engine/runtime/tween.hpp"
 #include "support/host_fixture.hpp"
 
 namespace qm::test {

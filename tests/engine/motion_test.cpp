@@ -1,7 +1,7 @@
 #include "engine/figures.hpp"
 #include "engine/motion/frame_animation.hpp"
 #include "engine/motion/particles.hpp"
-#include "engine/motion/tween.hpp"
+#include "engine/runtime/tween.hpp"
 #include "support/host_fixture.hpp"
 
 namespace qm::test {

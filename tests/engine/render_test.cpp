@@ -4,9 +4,9 @@
 #include "engine/display/text_field.hpp"
 #include "engine/figures.hpp"
 #include "engine/motion/particles.hpp"
-#include "engine/motion/tween.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/runtime/tween.hpp"
 #include "support/host_fixture.hpp"
 
 namespace qm::test {

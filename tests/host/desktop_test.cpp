@@ -6,6 +6,7 @@
 
 #include "engine/display/button.hpp"
 #include "engine/display/display_tree.hpp"
+#include "engine/ports/ports.hpp"
 #include "host/desktop/child_process.hpp"
 #include "host/desktop/desktop_host.hpp"
 #include "host/desktop/mixer_audio.hpp"

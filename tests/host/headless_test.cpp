@@ -1,3 +1,4 @@
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/timers.hpp"
 #include "host/posix/disk.hpp"
 #include "support/host_fixture.hpp"

@@ -1,5 +1,7 @@
 #include "support/host_fixture.hpp"
 
+#include "engine/ports/ports.hpp"
+
 namespace qm {
 namespace {
 

@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/ports/ports.hpp"
 #include "game/common_lib/save_data/local_obj.hpp"
 #include "game/update/util_unzip.hpp"
 #include "host/desktop/child_process.hpp"

@@ -1,5 +1,6 @@
 #include "support/host_fixture.hpp"
 
+#include "engine/ports/ports.hpp"
 #include "host/common/fonts.hpp"
 #include "host/posix/pictures.hpp"
 

@@ -8,6 +8,7 @@
 #include "drive/bot.hpp"
 #include "drive/game_state.hpp"
 #include "drive/sight.hpp"
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/timers.hpp"
 #include "game/logic/game/save_data.hpp"
 #include "game/logic/user/user_data.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/display/geometry.hpp"
+#include "engine/runtime/geometry.hpp"
 
 namespace qm::drive {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/display/geometry.hpp"
+#include "engine/runtime/geometry.hpp"
 
 namespace qm {
 class display_object;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/display/texture.hpp"
 #include "engine/ports/text.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/runtime/singleton.hpp"
 
 namespace qm {

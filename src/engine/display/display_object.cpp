@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/display/sprite.hpp"
-#include "engine/motion/tween.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/runtime/tween.hpp"
 
 namespace qm {
 

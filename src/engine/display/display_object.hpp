@@ -3,27 +3,23 @@
 #include <memory>
 #include <optional>
 
-#include "engine/display/color_matrix.hpp"
 #include "engine/display/touch.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/runtime/event.hpp"
 
 namespace qm {
 
-class draw_list;
 class sprite;
 class tween;
-struct draw_state;
 
 template <class T>
 using ptr = std::shared_ptr<T>;
-
-enum class blend_mode { inherit, normal, add, none };
 
 /// A node of the display tree, always held by a `ptr`. One that leaves the tree lives until the end of the frame, so it
 /// may remove itself or its parent from inside any callback.
 class display_object : public event_dispatcher,
                        public std::enable_shared_from_this<display_object>,
-                       public counted<display_object> {
+                       public counted<display_object_kind> {
  public:
   display_object() = default;
   display_object(const display_object&) = delete;

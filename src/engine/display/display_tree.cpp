@@ -1,5 +1,7 @@
 #include "engine/display/display_tree.hpp"
 
+#include "engine/runtime/runtime.hpp"
+
 namespace qm {
 namespace {
 
@@ -25,6 +27,12 @@ void address(std::vector<delivery>& deliveries, const ptr<display_object>& liste
 
 display_tree::display_tree() : root_(std::make_shared<sprite>()), overlay_root_(std::make_shared<sprite>()) {
   root_->is_root_ = overlay_root_->is_root_ = true;
+  frame_step_ = runtime::current().add_frame_step(
+      [this] {
+        advance_frame();
+        release_retired();
+      },
+      [this] { return is_started_; });
 }
 
 display_tree::~display_tree() = default;

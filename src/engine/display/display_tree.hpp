@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/display/sprite.hpp"
+#include "engine/render/scene.hpp"
 #include "engine/runtime/singleton.hpp"
 
 namespace qm {
 
-/// The two roots of all that is shown, the per-frame signal, and the way in for touches.
-class display_tree : public singleton<display_tree> {
+/// The two roots of all that is shown, the per-frame signal, and the way in for touches. A host makes it right after
+/// the runtime, so that it outlives every singleton of the game, and hands it to the renderer.
+class display_tree final : public singleton<display_tree>, public scene {
  public:
   ~display_tree();
 
@@ -31,7 +33,7 @@ class display_tree : public singleton<display_tree> {
   display_object* hit_test(point position);
 
   void advance_frame();
-  void render(draw_list& list, const draw_state& state);
+  void render(draw_list& list, const draw_state& state) override;
 
   /// Keeps what has left the tree until no callback can still be running inside it.
   void retire(ptr<display_object> object) { retired_.push_back(std::move(object)); }
@@ -53,6 +55,7 @@ class display_tree : public singleton<display_tree> {
   signal<> frame_;
   std::vector<finger> fingers_;
   std::vector<ptr<display_object>> retired_;
+  connection frame_step_;
 };
 
 }  // namespace qm

@@ -1,8 +1,15 @@
 #include "engine/display/image.hpp"
 
+#include "engine/display/display_tree.hpp"
 #include "engine/render/draw_list.hpp"
 
 namespace qm {
+
+texture reduced_texture(const bitmap& picture, double scale) {
+  // Bilinear sampling stays sharp with a pixel and a half for each of the screen's; more would only take memory.
+  constexpr double SHARP_PIXELS = 1.5;
+  return texture::from_bitmap_resampled(picture, SHARP_PIXELS * scale * display_tree::getInstance().pixels_per_unit);
+}
 
 void image::draw(draw_list& list, const draw_state& state) { list.add(state, texture_, {}, color, smoothing); }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/display/display_object.hpp"
-#include "engine/display/texture.hpp"
+#include "engine/render/texture.hpp"
 
 namespace qm {
 
-enum class sampling { bilinear, nearest };
+/// For a picture that will be shown at `scale`: as large in units, but with no more pixels than sample smoothly on
+/// this screen.
+texture reduced_texture(const bitmap& picture, double scale);
 
 /// Shows one texture, and is as large as that texture.
 class image : public display_object {

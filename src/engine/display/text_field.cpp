@@ -4,6 +4,7 @@
 
 #include "engine/display/bitmap_font.hpp"
 #include "engine/display/display_tree.hpp"
+#include "engine/ports/ports.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/label_cache.hpp"
 #include "engine/runtime/runtime.hpp"

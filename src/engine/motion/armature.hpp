@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/display/display_object.hpp"
-#include "engine/display/texture.hpp"
 #include "engine/motion/skeleton.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/runtime/singleton.hpp"
 
 namespace qm {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/display/display_object.hpp"
-#include "engine/display/texture.hpp"
+#include "engine/render/texture.hpp"
 
 namespace qm {
 

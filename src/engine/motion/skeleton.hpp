@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/display/geometry.hpp"
-#include "engine/motion/easing.hpp"
 #include "engine/runtime/bytes.hpp"
+#include "engine/runtime/easing.hpp"
+#include "engine/runtime/geometry.hpp"
 
 namespace qm {
 

@@ -7,8 +7,8 @@
 #include "engine/ports/network.hpp"
 #include "engine/ports/pictures.hpp"
 #include "engine/ports/storage.hpp"
-#include "engine/ports/system.hpp"
 #include "engine/ports/text.hpp"
+#include "engine/runtime/system.hpp"
 
 namespace qm {
 
@@ -29,5 +29,10 @@ struct ports {
   /// Null outside a browser.
   script_port* script = nullptr;
 };
+
+/// Hands the host's ports to the runtime that it has just made, for as long as that runs.
+void install_ports(const ports& host_ports);
+/// Those of the running engine. Throws `std::logic_error` before they are installed.
+const ports& host_ports();
 
 }  // namespace qm

@@ -1,8 +1,19 @@
 #pragma once
 
-#include "engine/display/image.hpp"
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/color_matrix.hpp"
+#include "engine/render/texture.hpp"
 
 namespace qm {
+
+/// How a picture meets what lies under it. An object that inherits takes its parent's.
+enum class blend_mode { inherit, normal, add, none };
+
+enum class sampling { bilinear, nearest };
 
 /// What an object inherits on the way down the tree. The transform and the clip are in framebuffer pixels.
 struct draw_state {

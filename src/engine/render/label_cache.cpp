@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ports/ports.hpp"
 #include "engine/render/texture_page.hpp"
 #include "engine/runtime/runtime.hpp"
 

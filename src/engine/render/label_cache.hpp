@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "engine/display/texture.hpp"
 #include "engine/ports/text.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/runtime/singleton.hpp"
 
 namespace qm {

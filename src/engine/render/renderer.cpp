@@ -7,7 +7,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/display/display_tree.hpp"
 #include "engine/render/label_cache.hpp"
 #include "engine/render/texture_page.hpp"
 #include "engine/runtime/runtime.hpp"
@@ -132,7 +131,7 @@ void renderer::build(int framebuffer_width, int framebuffer_height) {
   const double zoom = screen.width / device().screen_width;
   list_.reset(zoom);
   label_cache::getInstance().begin_frame();
-  display_tree::getInstance().render(list_, {.transform = {zoom, 0, 0, zoom, screen.x, screen.y}, .clip = screen});
+  if (scene_) scene_->render(list_, {.transform = {zoom, 0, 0, zoom, screen.x, screen.y}, .clip = screen});
 }
 
 void renderer::submit() {

@@ -2,6 +2,7 @@
 
 #include "engine/ports/pictures.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/scene.hpp"
 #include "engine/runtime/singleton.hpp"
 
 namespace qm {
@@ -18,9 +19,12 @@ class renderer : public singleton<renderer> {
   /// The point of the device's screen that is shown at a point of such a framebuffer.
   static point to_screen(point in_framebuffer, int framebuffer_width, int framebuffer_height);
 
+  /// What `build` walks: the display tree, which the host makes first so that it outlives the renderer.
+  void show(scene& drawn) { scene_ = &drawn; }
+
   /// `build` and then `submit`.
   void draw(int framebuffer_width, int framebuffer_height);
-  /// Walks the tree into the draw list.
+  /// Walks the scene into the draw list.
   void build(int framebuffer_width, int framebuffer_height);
   /// Hands the draw list to the driver, for the bound framebuffer.
   void submit();
@@ -51,6 +55,7 @@ class renderer : public singleton<renderer> {
   int width_ = 0;
   int height_ = 0;
   draw_list list_;
+  scene* scene_ = nullptr;
 };
 
 }  // namespace qm

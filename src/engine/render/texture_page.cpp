@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include "engine/ports/ports.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/runtime/runtime.hpp"
 

@@ -9,7 +9,7 @@
 namespace qm {
 
 /// One texture of the GPU. Where nothing is drawn it is only a size.
-class texture_page : public counted<texture_page> {
+class texture_page : public counted<texture_page_kind> {
  public:
   /// Without pixels the page is left to be filled by `write`.
   explicit texture_page(const bitmap& picture);

@@ -17,6 +17,9 @@ class counted {
   static inline int count_ = 0;
 };
 
+/// What the census counts. The rings above count themselves in by deriving from `counted` of their kind.
+struct display_object_kind;
+struct texture_page_kind;
 struct listener_kind;
 struct timer_kind;
 struct tween_kind;

@@ -2,9 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/display/display_tree.hpp"
-#include "engine/motion/tween.hpp"
 #include "engine/runtime/timers.hpp"
+#include "engine/runtime/tween.hpp"
 
 namespace qm {
 namespace {
@@ -16,12 +15,19 @@ constexpr double FRAME_SLACK_MS = 2;
 
 }  // namespace
 
-runtime::runtime(ports host_ports, std::uint64_t seed) : ports_(host_ports), random_(seed), scope_(std::in_place) {
+struct runtime::frame_step : slot {
+  frame_step(std::function<void()> run_step, std::function<bool()> says_busy)
+      : run(std::move(run_step)), is_busy(std::move(says_busy)) {}
+
+  std::function<void()> run;
+  std::function<bool()> is_busy;
+};
+
+runtime::runtime(system_port& system, std::uint64_t seed) : system_(system), random_(seed), scope_(std::in_place) {
   running = this;
   // Made first, so that they outlive every singleton of the game.
   scheduler::getInstance();
   tween_clock::getInstance();
-  display_tree::getInstance();
 }
 
 runtime::~runtime() {
@@ -39,13 +45,15 @@ void runtime::turn() { scheduler::getInstance().run_due(); }
 void runtime::frame() {
   turn();
   tween_clock::getInstance().advance();
-  display_tree& tree = display_tree::getInstance();
-  tree.advance_frame();
-  tree.release_retired();
+  frame_steps_.for_each([](frame_step& each) { each.run(); });
+}
+
+connection runtime::add_frame_step(std::function<void()> step, std::function<bool()> is_busy) {
+  return frame_steps_.add(std::make_shared<frame_step>(std::move(step), std::move(is_busy)));
 }
 
 bool runtime::catch_up() {
-  const double now = ports_.system.monotonic_ms();
+  const double now = system_.monotonic_ms();
   if (now < next_frame_ms_ - FRAME_SLACK_MS) {
     turn();
     return false;
@@ -58,11 +66,13 @@ bool runtime::catch_up() {
 
 std::optional<double> runtime::idle_ms() const {
   std::optional<double> wake_ms = scheduler::getInstance().next_due_ms();
-  if (display_tree::getInstance().is_started() || !tween_clock::getInstance().is_idle()) {
+  bool is_busy = !tween_clock::getInstance().is_idle();
+  frame_steps_.for_each([&](frame_step& each) { is_busy = is_busy || each.is_busy(); });
+  if (is_busy) {
     wake_ms = std::min(wake_ms.value_or(next_frame_ms_), next_frame_ms_);
   }
   if (!wake_ms) return std::nullopt;
-  return std::max(0.0, *wake_ms - ports_.system.monotonic_ms());
+  return std::max(0.0, *wake_ms - system_.monotonic_ms());
 }
 
 void runtime::set_hidden(bool is_hidden) {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <random>
 
-#include "engine/ports/ports.hpp"
 #include "engine/runtime/event.hpp"
 #include "engine/runtime/singleton.hpp"
+#include "engine/runtime/system.hpp"
 
 namespace qm {
 
@@ -18,17 +18,18 @@ inline constexpr event<> EVENT_DEACTIVATE{"deactivate"};
 inline constexpr event<> EVENT_EXITING{"exiting"};
 inline constexpr event<> EVENT_BACK_KEY{"back_key"};
 
-/// One run of the engine. The host makes it over its ports and drives it; its end is the end of every singleton.
+/// One run of the engine. The host makes it over its system's clocks and drives it; its end is the end of every
+/// singleton. The rings above it add their own steps to the frame.
 class runtime : public event_dispatcher {
  public:
-  runtime(ports host_ports, std::uint64_t seed);
+  runtime(system_port& system, std::uint64_t seed);
   ~runtime();
 
   static runtime& current();
 
   /// Runs the timers that are due. The host may call it between frames.
   void turn();
-  /// One 60 Hz tick: a turn, the tweens, then the display tree's frame unless that is stopped.
+  /// One 60 Hz tick: a turn, the tweens, then the steps of the rings above.
   void frame();
   /// Runs a frame when the clock has made one due, else a turn, however often it is called; true for a frame.
   bool catch_up();
@@ -43,23 +44,29 @@ class runtime : public event_dispatcher {
   /// For as long as the connection lasts, the key goes to the listener and not to the game.
   connection capture_back_key(std::function<void()> listener) { return back_key_captors_.connect(std::move(listener)); }
 
-  const ports& host_ports() const { return ports_; }
+  /// Runs `step` in every frame after those added before it, for as long as the connection lasts. The host does not
+  /// sleep through a frame while `is_busy` says that the step has work in it.
+  connection add_frame_step(std::function<void()> step, std::function<bool()> is_busy);
+
+  system_port& system() const { return system_; }
   double random_unit();
 
  private:
+  struct frame_step;
+
   void announce_activity();
 
-  ports ports_;
+  system_port& system_;
   std::mt19937_64 random_;
   double next_frame_ms_ = 0;
   bool is_hidden_ = false;
   bool is_covered_ = false;
   signal<> back_key_captors_;
+  slot_list<frame_step> frame_steps_;
   std::optional<singleton_scope> scope_;
 };
 
-inline const ports& host_ports() { return runtime::current().host_ports(); }
-inline const device_facts& device() { return host_ports().system.device(); }
+inline const device_facts& device() { return runtime::current().system().device(); }
 
 /// Uniform in [0, 1).
 inline double random_unit() { return runtime::current().random_unit(); }

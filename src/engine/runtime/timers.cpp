@@ -7,8 +7,8 @@
 
 namespace qm {
 
-double now_ms() { return std::floor(host_ports().system.monotonic_ms()); }
-double wall_ms() { return std::floor(host_ports().system.wall_ms()); }
+double now_ms() { return std::floor(runtime::current().system().monotonic_ms()); }
+double wall_ms() { return std::floor(runtime::current().system().wall_ms()); }
 
 connection delay(double ms, std::function<void()> callback) {
   return scheduler::getInstance().schedule(ms, false, std::move(callback));

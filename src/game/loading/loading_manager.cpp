@@ -1,7 +1,7 @@
 #include "game/loading/loading_manager.hpp"
 
 #include "engine/display/image.hpp"
-#include "engine/motion/tween.hpp"
+#include "engine/runtime/tween.hpp"
 #include "game/common_lib/image/image_manager.hpp"
 #include "game/common_lib/layer/layer_manager.hpp"
 #include "game/common_lib/stage/stage_manager.hpp"

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/runtime/timers.hpp"
 #include "game/conf.hpp"

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/display/display_tree.hpp"
-#include "engine/motion/tween.hpp"
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/runtime/tween.hpp"
 
 namespace qm {
 

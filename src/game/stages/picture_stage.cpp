@@ -1,7 +1,7 @@
 #include "game/stages/picture_stage.hpp"
 
 #include "engine/display/image.hpp"
-#include "engine/motion/tween.hpp"
+#include "engine/runtime/tween.hpp"
 #include "game/common_lib/file_loader/file_loader.hpp"
 #include "game/common_lib/stage/stage_manager.hpp"
 #include "game/logic/enums.hpp"

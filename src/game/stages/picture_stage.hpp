@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/texture.hpp"
+#include "engine/render/texture.hpp"
 #include "game/common_lib/stage/stage_abstract.hpp"
 #include "game/common_lib/stage/stage_enum.hpp"
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/numbers.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/runtime/singleton.hpp"

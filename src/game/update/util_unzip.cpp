@@ -1,5 +1,6 @@
 #include "game/update/util_unzip.hpp"
 
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/byte_stream.hpp"
 #include "engine/runtime/numbers.hpp"
 #include "engine/runtime/runtime.hpp"

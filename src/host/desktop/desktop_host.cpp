@@ -8,6 +8,7 @@
 
 #include "engine/display/display_tree.hpp"
 #include "engine/render/renderer.hpp"
+#include "host/common/engine_start.hpp"
 #include "host/desktop/user_folders.hpp"
 #include "host/posix/c_handle.hpp"
 
@@ -29,14 +30,14 @@ desktop_host::desktop_host(const device_options& options, bool fullscreen)
       dialogs_(user_folders::documents()),
       mixer_(open_mixer_audio(services_.files, sound_loader_)),
       native_([](const std::string& url) { SDL_OpenURL(url.c_str()); }),
-      engine_(services_.as_ports(system_, dialogs_, mixer_ ? static_cast<audio_port&>(*mixer_) : silence_, &native_),
-              std::random_device()()) {
+      engine_(system_, std::random_device()()) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_StopTextInput();
   SDL_GL_SetSwapInterval(1);
   set_icon();
-  renderer::getInstance();
+  start_engine(services_.as_ports(system_, dialogs_, mixer_ ? static_cast<audio_port&>(*mixer_) : silence_, &native_),
+               true);
 }
 
 void desktop_host::run() {

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/ports/system.hpp"
+#include "engine/runtime/system.hpp"
 
 namespace qm {
 

@@ -5,6 +5,7 @@
 
 #include "engine/display/display_tree.hpp"
 #include "engine/render/renderer.hpp"
+#include "host/common/engine_start.hpp"
 #include "host/posix/dialogs.hpp"
 #include "host/posix/disk.hpp"
 #include "host/posix/gl_window.hpp"
@@ -75,8 +76,8 @@ struct headless_host::run {
     system.zone_ms = options.utc_offset_ms;
     if (options.render) window.emplace(gl_window::kind::offscreen, options.width, options.height);
     native_port* const native = options.native ? options.native : options.has_stand_in ? &stand_in : nullptr;
-    engine.emplace(services.as_ports(system, dialogs, audio, native, options.script, options.network), options.seed);
-    if (options.render) renderer::getInstance();
+    engine.emplace(system, options.seed);
+    start_engine(services.as_ports(system, dialogs, audio, native, options.script, options.network), options.render);
   }
 
   job_runner jobs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/display_object.hpp"
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "host/posix/device.hpp"
 #include "host/posix/silent_audio.hpp"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/ports/system.hpp"
+#include "engine/runtime/system.hpp"
 
 namespace qm {
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "engine/display/geometry.hpp"
+#include "engine/runtime/geometry.hpp"
 #include "host/common/fonts.hpp"
 #include "host/posix/c_handle.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 
 namespace qm::stand_in {

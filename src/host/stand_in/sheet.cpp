@@ -2,8 +2,9 @@
 
 #include "engine/display/button.hpp"
 #include "engine/display/display_tree.hpp"
-#include "engine/motion/tween.hpp"
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/runtime/tween.hpp"
 #include "host/stand_in/rounded_box.hpp"
 
 namespace qm::stand_in {
@@ -96,7 +97,7 @@ ptr<sprite> sheet::add_picture(const std::string& url, const rect& area) {
   const auto on_decoded = [holder, area](const std::optional<bitmap>& pixels) {
     if (!pixels) return;
     const double scale = PICTURE_PIXELS_PER_UNIT * std::max(area.width / pixels->width, area.height / pixels->height);
-    const auto shown = holder->add<image>(texture::from_bitmap_reduced(*pixels, scale));
+    const auto shown = holder->add<image>(reduced_texture(*pixels, scale));
     shown->set_scale(scale);
     shown->set_position(-shown->width() / 2, -shown->height() / 2);
   };

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/motion/tween.hpp"
+#include "engine/runtime/tween.hpp"
 #include "host/stand_in/rounded_box.hpp"
 
 namespace qm::stand_in {

@@ -2,9 +2,11 @@
 #include <emscripten/html5.h>
 
 #include "engine/display/display_tree.hpp"
+#include "engine/ports/ports.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/launch.hpp"
+#include "host/common/engine_start.hpp"
 #include "host/common/visible_texts.hpp"
 #include "host/web/web_ports.hpp"
 
@@ -18,8 +20,8 @@ using script::val;
 class web_host {
  public:
   web_host(val page, const std::string& mode)
-      : canvas_(page["canvas"]), ports_(page), engine_(ports_.all(), std::random_device()()) {
-    renderer::getInstance();
+      : canvas_(page["canvas"]), ports_(page), engine_(ports_.all().system, std::random_device()()) {
+    start_engine(ports_.all(), true);
     launch(mode);
   }
 

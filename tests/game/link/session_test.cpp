@@ -1,4 +1,5 @@
 #include "game/logic/Session.hpp"
+#include "engine/ports/ports.hpp"
 #include "game/conf.hpp"
 #include "game/logic/util/util_crypt.hpp"
 #include "support/link_fixture.hpp"

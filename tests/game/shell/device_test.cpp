@@ -3,6 +3,7 @@
 
 #include "engine/display/display_tree.hpp"
 #include "engine/display/text_field.hpp"
+#include "engine/ports/ports.hpp"
 #include "game/common_lib/font/font_finder.hpp"
 #include "game/conf.hpp"
 #include "game/logic/digit/digit_manager.hpp"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ports/ports.hpp"
 #include "game/common_lib/save_data/local_obj.hpp"
 #include "game/conf.hpp"
 #include "game/logic/EventIDManager.hpp"

@@ -1,8 +1,8 @@
 #include "pack/art/pictures.hpp"
 
-#include "engine/display/texture.hpp"
 #include "engine/motion/particles.hpp"
 #include "engine/render/compressed_page.hpp"
+#include "engine/render/texture.hpp"
 #include "pack/art/page.hpp"
 #include "pack/art/svg.hpp"
 #include "pack/support/document.hpp"

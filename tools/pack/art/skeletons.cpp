@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/display/texture.hpp"
+#include "engine/render/texture.hpp"
 #include "pack/art/page.hpp"
 #include "pack/art/rig.hpp"
 #include "pack/art/svg.hpp"

@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "engine/display/geometry.hpp"
 #include "engine/ports/pictures.hpp"
+#include "engine/runtime/geometry.hpp"
 #include "pack/support/files.hpp"
 
 struct _RsvgHandle;

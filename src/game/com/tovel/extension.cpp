@@ -1,5 +1,6 @@
 #include "game/com/tovel/extension.hpp"
 
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/logic/log/log.hpp"
 

@@ -1,6 +1,7 @@
 #include "game/common_lib/file_loader/file_loader.hpp"
 
 #include "engine/motion/skeleton.hpp"
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/logic/log/log.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/display/texture.hpp"
 #include "engine/ports/files.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/runtime/event.hpp"
 #include "engine/runtime/singleton.hpp"
 #include "game/common_lib/file_loader/request.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/texture.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/runtime/singleton.hpp"
 #include "game/common_lib/file_loader/request.hpp"
 

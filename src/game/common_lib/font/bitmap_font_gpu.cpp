@@ -1,5 +1,6 @@
 #include "game/common_lib/font/bitmap_font_gpu.hpp"
 
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 
 namespace qm {

@@ -1,5 +1,6 @@
 #include "game/common_lib/save_data/local_obj.hpp"
 
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/logic/game/front_end.hpp"
 

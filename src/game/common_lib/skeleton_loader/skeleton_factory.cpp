@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/common_lib/file_loader/file_loader.hpp"
 #include "game/logic/enums.hpp"

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/text_field.hpp"
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/conf.hpp"
 #include "game/logic/log/log.hpp"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/display/texture.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/runtime/event.hpp"
 #include "engine/runtime/singleton.hpp"
 #include "game/logic/levelup/levelup_enum.hpp"

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/conf.hpp"
 #include "game/logic/game/game_manager.hpp"

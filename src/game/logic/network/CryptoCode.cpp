@@ -1,5 +1,6 @@
 #include "game/logic/network/CryptoCode.hpp"
 
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 
 namespace qm {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/runtime/timers.hpp"
 #include "game/conf.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/logic/game/front_end.hpp"
 #include "game/logic/game/game_manager.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/display/texture.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/runtime/event.hpp"
 #include "engine/runtime/singleton.hpp"
 #include "game/logic/shop/shop_enum.hpp"

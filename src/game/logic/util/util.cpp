@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/display/display_object.hpp"
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/numbers.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/runtime/timers.hpp"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/display/geometry.hpp"
+#include "engine/runtime/geometry.hpp"
 
 namespace qm {
 class display_object;

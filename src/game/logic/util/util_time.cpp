@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/ports/ports.hpp"
 #include "engine/runtime/numbers.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/logic/lang/lang_manager.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/motion/easing.hpp"
+#include "engine/runtime/easing.hpp"
 
 namespace qm::util_tween {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/geometry.hpp"
+#include "engine/runtime/geometry.hpp"
 
 namespace qm::obj {
 

@@ -1,8 +1,8 @@
 #include "game/stages/login/stage_login.hpp"
 
-#include "engine/motion/tween.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/runtime/timers.hpp"
+#include "engine/runtime/tween.hpp"
 #include "game/common_lib/file_loader/texture_atlas_loader.hpp"
 #include "game/conf.hpp"
 #include "game/loading/loading_manager.hpp"

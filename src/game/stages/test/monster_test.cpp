@@ -1,6 +1,6 @@
 #include "game/stages/test/monster_test.hpp"
 
-#include "engine/motion/tween.hpp"
+#include "engine/runtime/tween.hpp"
 #include "game/logic/enums.hpp"
 #include "game/obj/monster/data/monster_enum.hpp"
 #include "game/sound/sound_manager.hpp"

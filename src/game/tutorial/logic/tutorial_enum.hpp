@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/display/geometry.hpp"
+#include "engine/runtime/geometry.hpp"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/motion/tween.hpp"
+#include "engine/runtime/tween.hpp"
 #include "game/logic/enums.hpp"
 #include "game/ui/popup/gpu/popup_manager.hpp"
 #include "game/ui/util/gpu/util.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/display_object.hpp"
-#include "engine/motion/tween.hpp"
+#include "engine/runtime/tween.hpp"
 
 namespace qm::ui {
 

@@ -1,6 +1,6 @@
 #include "game/ui/tween/tween_number.hpp"
 
-#include "engine/motion/tween.hpp"
+#include "engine/runtime/tween.hpp"
 
 namespace qm::ui {
 

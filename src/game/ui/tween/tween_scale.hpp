@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/display_object.hpp"
-#include "engine/motion/easing.hpp"
+#include "engine/runtime/easing.hpp"
 
 namespace qm::ui {
 

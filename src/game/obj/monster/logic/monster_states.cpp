@@ -1,6 +1,6 @@
 #include "game/obj/monster/logic/monster_states.hpp"
 
-#include "engine/motion/tween.hpp"
+#include "engine/runtime/tween.hpp"
 #include "game/obj/monster/data/monster_enum.hpp"
 #include "game/obj/monster/ui/live_monster.hpp"
 #include "game/obj/unit/animation_limit.hpp"

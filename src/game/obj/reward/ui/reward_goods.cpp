@@ -1,8 +1,8 @@
 #include "game/obj/reward/ui/reward_goods.hpp"
 
-#include "engine/motion/tween.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/runtime/timers.hpp"
+#include "engine/runtime/tween.hpp"
 #include "game/logic/reward/reward_manager.hpp"
 
 namespace qm::obj {

@@ -1,6 +1,6 @@
 #include "game/stages/game/bg/bg_list.hpp"
 
-#include "engine/motion/tween.hpp"
+#include "engine/runtime/tween.hpp"
 #include "game/common_lib/file_loader/file_loader.hpp"
 #include "game/loading/loading_manager.hpp"
 #include "game/logic/enums.hpp"

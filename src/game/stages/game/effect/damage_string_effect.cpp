@@ -1,7 +1,7 @@
 #include "game/stages/game/effect/damage_string_effect.hpp"
 
-#include "engine/motion/tween.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/runtime/tween.hpp"
 #include "game/logic/digit/digit_manager.hpp"
 #include "game/ui/util/gpu/util.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/sprite.hpp"
-#include "engine/display/texture.hpp"
+#include "engine/render/texture.hpp"
 
 namespace qm::stages::game {
 

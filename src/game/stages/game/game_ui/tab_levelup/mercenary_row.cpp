@@ -94,7 +94,7 @@ void mercenary_row::draw_dragon_heart(bool has_heart) {
 void mercenary_row::load_portrait(const std::string& url) {
   if (std::exchange(portrait_url_, url) == url) return;
   const auto on_loaded = [this](const bitmap& picture) {
-    portrait_->up_state = texture::from_bitmap_reduced(picture, PORTRAIT_SCALE);
+    portrait_->up_state = reduced_texture(picture, PORTRAIT_SCALE);
   };
   loading_ = file_loader::getInstance().load_img(url, on_loaded, true, note_load_failure);
 }

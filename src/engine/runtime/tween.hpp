@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/display/geometry.hpp"
-#include "engine/motion/easing.hpp"
+#include "engine/runtime/easing.hpp"
+#include "engine/runtime/geometry.hpp"
 #include "engine/runtime/signal.hpp"
 #include "engine/runtime/singleton.hpp"
 

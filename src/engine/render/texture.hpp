@@ -3,8 +3,8 @@
 #include <map>
 #include <optional>
 
-#include "engine/display/geometry.hpp"
 #include "engine/ports/pictures.hpp"
+#include "engine/runtime/geometry.hpp"
 
 namespace qm {
 
@@ -21,8 +21,8 @@ class texture {
   texture(std::shared_ptr<texture_page> page, double pixels_per_unit);
 
   static texture from_bitmap(const bitmap& picture, double pixels_per_unit = PICTURE_PIXELS_PER_UNIT);
-  /// For a picture that will be shown at `scale`: as large in units, but with no more pixels than sample smoothly.
-  static texture from_bitmap_reduced(const bitmap& picture, double scale);
+  /// As large in units as `from_bitmap` makes it, but with only `pixels_per_unit` where the picture has more.
+  static texture from_bitmap_resampled(const bitmap& picture, double pixels_per_unit);
   /// From an ".atf" file; empty when it is none.
   static texture from_compressed(bytes_view file);
   /// A plain white square to stretch and tint.

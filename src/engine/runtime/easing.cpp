@@ -1,4 +1,4 @@
-#include "engine/motion/easing.hpp"
+#include "engine/runtime/easing.hpp"
 
 #include <algorithm>
 #include <array>

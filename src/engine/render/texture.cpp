@@ -1,11 +1,10 @@
-#include "engine/display/texture.hpp"
+#include "engine/render/texture.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
-#include "engine/display/display_tree.hpp"
 #include "engine/render/texture_page.hpp"
 #include "engine/runtime/xml.hpp"
 
@@ -88,18 +87,16 @@ texture texture::from_bitmap(const bitmap& picture, double pixels_per_unit) {
   return {std::make_shared<texture_page>(picture), pixels_per_unit};
 }
 
-texture texture::from_bitmap_reduced(const bitmap& picture, double scale) {
-  // Bilinear sampling stays sharp with a pixel and a half for each of the screen's; more would only take memory.
-  constexpr double SHARP_PIXELS = 1.5;
-  const double wanted = SHARP_PIXELS * scale * display_tree::getInstance().pixels_per_unit;
-  if (PICTURE_PIXELS_PER_UNIT <= wanted || picture.width <= 0 || picture.height <= 0) return from_bitmap(picture);
+texture texture::from_bitmap_resampled(const bitmap& picture, double pixels_per_unit) {
+  if (PICTURE_PIXELS_PER_UNIT <= pixels_per_unit || picture.width <= 0 || picture.height <= 0)
+    return from_bitmap(picture);
 
   const double width = picture.width / PICTURE_PIXELS_PER_UNIT, height = picture.height / PICTURE_PIXELS_PER_UNIT;
   // A count that is whole but for the rounding of the product is taken as whole.
-  const auto pixels = [wanted](double units) {
-    return std::max(1, static_cast<int>(std::ceil(units * wanted - 1e-9)));
+  const auto pixels = [pixels_per_unit](double units) {
+    return std::max(1, static_cast<int>(std::ceil(units * pixels_per_unit - 1e-9)));
   };
-  texture made = from_bitmap(reduced(picture, pixels(width), pixels(height)), wanted);
+  texture made = from_bitmap(reduced(picture, pixels(width), pixels(height)), pixels_per_unit);
   made.width_ = width;
   made.height_ = height;
   made.quad_ = {0, 0, width, height};

@@ -1,4 +1,4 @@
-#include "engine/motion/tween.hpp"
+#include "engine/runtime/tween.hpp"
 
 #include "engine/runtime/timers.hpp"
 

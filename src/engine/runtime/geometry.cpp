@@ -1,4 +1,4 @@
-#include "engine/display/geometry.hpp"
+#include "engine/runtime/geometry.hpp"
 
 #include <cmath>
 #include <limits>
