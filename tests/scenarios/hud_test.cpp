@@ -12,6 +12,7 @@
 #include "game/logic/item/item_enum.hpp"
 #include "game/logic/item/item_info_manager.hpp"
 #include "game/logic/item/item_manager.hpp"
+#include "game/logic/lang/lang_manager.hpp"
 #include "game/logic/levelup/data/local_data.hpp"
 #include "game/logic/levelup/levelup_enum.hpp"
 #include "game/logic/reward/reward_manager.hpp"
@@ -282,6 +283,21 @@ TEST_F(hud_play, every_skill_is_locked_then_ready_then_counts_down_and_comes_bac
   play("away 100000\nwait 2");
   for (const ui::list_item* row : hud().tab_skill().rows().attached_rows()) {
     EXPECT_THAT(texts_of(*row), Not(Contains("COOL DOWN")));
+  }
+}
+
+TEST_F(hud_play, a_skill_cooldown_is_written_in_the_units_of_every_language) {
+  resume({.stage = QUIET_STAGE});
+  const auto& first = skill::data::local_data::getInstance().data().front();
+  const std::string minutes = fmt::format("{:02}", first.cooltime);
+  for (unsigned id = 0; id < lang_enum::LANG_COUNT; ++id) {
+    lang_manager::getInstance().set_lang(static_cast<lang_enum::language>(id));
+    tap(TAB_HEROES);
+    tap(SKILLS);
+    const std::string unit = text_of(lang_enum::TXT_TIME_MIN_BRIEF);
+    EXPECT_THAT(texts_of(find_row(hud().tab_skill(), first.name())),
+                Contains(text_of(lang_enum::TXT_COOLTIME, {minutes + unit})))
+        << LANGUAGES[id].suffix;
   }
 }
 

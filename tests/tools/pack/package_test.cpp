@@ -96,6 +96,18 @@ TEST(fonts, keep_the_characters_in_use_and_report_those_that_none_has) {
   EXPECT_FALSE(cut.has(U'虎'));
 }
 
+/// Its Z, B and S are as round as 2, 8 and 5, so a suffix takes other letterforms; words keep the face's own.
+TEST(fonts, a_letter_after_a_digit_takes_the_form_of_a_suffix) {
+  sources tree;
+  tree.run([](pipeline& line) { plan_fonts(line, {}); });
+  const face shipped(tree.product("embedded/fonts/qm.otf"));
+  const auto drawn = [&](char32_t character, char32_t after) { return shipped.outline(character, 50, 41, after); };
+  for (const char32_t letter : std::u32string_view(U"BZSOgz")) {
+    EXPECT_NE(drawn(letter, U'3'), drawn(letter, U'A')) << static_cast<char>(letter);
+  }
+  EXPECT_EQ(drawn(U'8', U'3'), drawn(U'8', U'A'));
+}
+
 TEST(fonts, the_bitmap_font_has_every_printable_character_on_its_line) {
   sources tree;
   tree.run([](pipeline& line) { plan_fonts(line, {}); });

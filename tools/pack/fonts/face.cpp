@@ -97,19 +97,31 @@ bool face::has(char32_t character) const {
   return hb_font_get_nominal_glyph(font_.get(), character, &glyph);
 }
 
-double face::advance(char32_t character) const {
-  hb_codepoint_t glyph = 0;
-  hb_font_get_nominal_glyph(font_.get(), character, &glyph);
+double face::advance(char32_t character, char32_t after) const {
   const double em = hb_face_get_upem(hb_font_get_face(font_.get()));
-  return hb_font_get_glyph_h_advance(font_.get(), glyph) / em;
+  return hb_font_get_glyph_h_advance(font_.get(), glyph_of(character, after)) / em;
 }
 
-std::string face::outline(char32_t character, double size, double base) const {
-  hb_codepoint_t glyph = 0;
-  hb_font_get_nominal_glyph(font_.get(), character, &glyph);
+std::string face::outline(char32_t character, double size, double base, char32_t after) const {
   path_writer writer{size / hb_face_get_upem(hb_font_get_face(font_.get())), base, {}};
-  hb_font_get_glyph_shape(font_.get(), glyph, path_writer::funcs(), &writer);
+  hb_font_get_glyph_shape(font_.get(), glyph_of(character, after), path_writer::funcs(), &writer);
   return writer.data;
+}
+
+unsigned face::glyph_of(char32_t character, char32_t after) const {
+  hb_codepoint_t glyph = 0;
+  if (after == 0) {
+    hb_font_get_nominal_glyph(font_.get(), character, &glyph);
+    return glyph;
+  }
+  const auto text = own(hb_buffer_create(), hb_buffer_destroy);
+  const std::uint32_t pair[] = {after, character};
+  hb_buffer_add_utf32(text.get(), pair, 2, 0, 2);
+  hb_buffer_guess_segment_properties(text.get());
+  hb_shape(font_.get(), text.get(), nullptr, 0);
+  unsigned count = 0;
+  const hb_glyph_info_t* shaped = hb_buffer_get_glyph_infos(text.get(), &count);
+  return count > 0 ? shaped[count - 1].codepoint : 0;
 }
 
 bytes face::subset(const std::set<char32_t>& characters) const {

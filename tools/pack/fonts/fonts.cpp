@@ -7,11 +7,14 @@
 #include "pack/art/page.hpp"
 #include "pack/art/svg.hpp"
 #include "pack/fonts/face.hpp"
-#include "pack/fonts/marked_zero.hpp"
+#include "pack/fonts/number_forms.hpp"
 #include "pack/licenses.hpp"
 
 namespace qm::pack {
 namespace {
+
+/// Where Debian's font packages put their files.
+const fs::path INSTALLED_FONTS = "/usr/share/fonts";
 
 struct shipped_font {
   std::string_view name;
@@ -23,18 +26,22 @@ struct shipped_font {
   std::string_view only_for;
   /// Digits are set in it: the first of a font stack.
   bool sets_digits = false;
+  /// The face, under the same folder, whose letterforms the letters after digits take.
+  std::string_view suffix_face;
 
-  face open() const { return face(fs::path("/usr/share/fonts") / file, index); }
+  face open() const { return face(INSTALLED_FONTS / file, index); }
 };
 
+constexpr std::string_view KOREAN_FACE = "truetype/nanum/NanumSquareRoundEB.ttf";
 constexpr shipped_font GAME_FONT{.name = "qm.otf",
                                  .package = "fonts-cherrybomb",
                                  .file = "opentype/cherrybomb/CherryBomb-Regular.otf",
-                                 .sets_digits = true};
+                                 .sets_digits = true,
+                                 .suffix_face = KOREAN_FACE};
 constexpr std::array FONTS{
     GAME_FONT,
     // Its licence keeps the name for the unchanged file.
-    shipped_font{"qm_korean.ttf", "fonts-nanum-extra", "truetype/nanum/NanumSquareRoundEB.ttf"},
+    shipped_font{"qm_korean.ttf", "fonts-nanum-extra", KOREAN_FACE},
     shipped_font{.name = "wide.ttf",
                  .package = "fonts-noto-core",
                  .file = "truetype/noto/NotoSans-Bold.ttf",
@@ -62,13 +69,16 @@ bytes with_legal_name(bytes font) {
   return font;
 }
 
+/// It shows only amounts, so its letters are those of a suffix, as they stand after a digit.
+constexpr char32_t AFTER_DIGIT = U'0';
+
 /// White, to be tinted, in the outline that keeps yellow prices readable on buttons and on paper.
 bitmap draw_glyph(const face& typeface, char character) {
   const std::string svg = fmt::format(
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="-{1} -{1} {0} {0}">)"
       R"(<path d="{2}" fill="#fff" stroke="#2a1633" stroke-width="8" stroke-linejoin="round" paint-order="stroke"/>)"
       R"(</svg>)",
-      GLYPH_SIZE + 2 * GLYPH_ROOM, GLYPH_ROOM, typeface.outline(character, GLYPH_SIZE, GLYPH_BASE));
+      GLYPH_SIZE + 2 * GLYPH_ROOM, GLYPH_ROOM, typeface.outline(character, GLYPH_SIZE, GLYPH_BASE, AFTER_DIGIT));
   return drawing(svg).render(1);
 }
 
@@ -95,7 +105,8 @@ std::vector<bytes> draw_bitmap_font(const face& typeface) {
                        R"(xadvance="{:.0f}" page="0" chnl="0"/>)"
                        "\n",
                        glyph.name[0], place.x, place.y, place.width, place.height, -glyph.frame.x - GLYPH_ROOM,
-                       -glyph.frame.y - GLYPH_ROOM, typeface.advance(glyph.name[0]) * GLYPH_SIZE + GLYPH_SPACING);
+                       -glyph.frame.y - GLYPH_ROOM,
+                       typeface.advance(glyph.name[0], AFTER_DIGIT) * GLYPH_SIZE + GLYPH_SPACING);
   }
   return {xml + "  </chars>\n</font>\n", encode_png(packed.pixels)};
 }
@@ -103,13 +114,15 @@ std::vector<bytes> draw_bitmap_font(const face& typeface) {
 /// The file as it is shipped.
 bytes whole_font(pipeline& line, const shipped_font& font) {
   bytes whole(font.open().content());
-  return with_legal_name(font.sets_digits ? with_marked_zero(line.store(), whole) : std::move(whole));
+  if (!font.sets_digits) return with_legal_name(std::move(whole));
+  const fs::path suffix_face = font.suffix_face.empty() ? fs::path() : INSTALLED_FONTS / font.suffix_face;
+  return with_legal_name(with_number_forms(line.store(), whole, suffix_face));
 }
 
 /// Drawn from the game's font as it is shipped, so that its glyphs are those of the text beside it.
 void make_bitmap_font(pipeline& line) {
   const face typeface(whole_font(line, GAME_FONT));
-  auto made = line.store().fetch_all({"bitmap font 2", painter_version(), typeface.content()},
+  auto made = line.store().fetch_all({"bitmap font 3", painter_version(), typeface.content()},
                                      [&] { return draw_bitmap_font(typeface); });
   line.deliver("embedded/bitmap_font.xml", std::move(made.at(0)));
   line.deliver("embedded/bitmap_font.png", std::move(made.at(1)));

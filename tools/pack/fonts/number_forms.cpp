@@ -1,4 +1,4 @@
-#include "pack/fonts/marked_zero.hpp"
+#include "pack/fonts/number_forms.hpp"
 
 #include "host/posix/temp_folder.hpp"
 #include "pack/support/process.hpp"
@@ -9,12 +9,16 @@ namespace {
 /// Debian's, which has the font tools, whatever else is first on the path.
 constexpr const char* PYTHON = "/usr/bin/python3";
 
-/// Arguments: the font file and the file to write.
-constexpr const char* MARKER = R"(
+/// Arguments: the font file, the file to write and, if any, the face for the letters after digits.
+constexpr const char* SCRIPT = R"(
+import math
 import sys
-from fontTools.ttLib import TTFont
+from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
+from fontTools.pens.boundsPen import BoundsPen
 from fontTools.pens.recordingPen import RecordingPen
 from fontTools.pens.t2CharStringPen import T2CharStringPen
+from fontTools.pens.transformPen import TransformPen
+from fontTools.ttLib import TTFont
 
 def signed_area(points):
     return sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1])) / 2
@@ -79,6 +83,56 @@ def draw_slash(font, zero):
              1 if signed_area(outer) > 0 else -1)
     top.CharStrings[zero] = pen.getCharString(private=top.Private, globalSubrs=cff.GlobalSubrs)
 
+def top_of(glyphs, cmap, character):
+    pen = BoundsPen(glyphs)
+    glyphs[cmap[ord(character)]].draw(pen)
+    return pen.bounds[3]
+
+def add_suffix_letters(font, donor):
+    glyphs, given = font.getGlyphSet(), donor.getGlyphSet()
+    cmap, given_cmap = font.getBestCmap(), donor.getBestCmap()
+    cff = font['CFF '].cff
+    top = cff.topDictIndex[0]
+    order = font.getGlyphOrder()
+    # The donor's strokes are thinner: each letter is drawn eight times around a small circle, which fills as one.
+    grow = 35
+    plain, suffixed = [], []
+    # The face's own I keeps the serifs that tell it from l and from 1.
+    for letter in 'ABCDEFGHJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz':
+        source, name = given_cmap[ord(letter)], cmap[ord(letter)] + '.suffix'
+        reference = 'H' if letter.isupper() else 'x'
+        scale = (top_of(glyphs, cmap, reference) - 2 * grow) / top_of(given, given_cmap, reference)
+        width = given[source].width * scale + 2 * grow
+        pen = T2CharStringPen(width, glyphs)
+        for step in range(8):
+            angle = step * math.pi / 4
+            given[source].draw(TransformPen(pen, (scale, 0, 0, scale, grow * (1 + math.cos(angle)),
+                                                  grow * (1 + math.sin(angle)))))
+        top.CharStrings.charStringsIndex.append(pen.getCharString(private=top.Private, globalSubrs=cff.GlobalSubrs))
+        top.CharStrings.charStrings[name] = len(top.CharStrings.charStringsIndex) - 1
+        order.append(name)
+        box = BoundsPen(given)
+        given[source].draw(box)
+        font['hmtx'][name] = (round(width), round(box.bounds[0] * scale))
+        plain.append(cmap[ord(letter)])
+        suffixed.append(name)
+    font.setGlyphOrder(order)
+    top.charset = order
+    digits = ' '.join(cmap[ord(digit)] for digit in '0123456789')
+    addOpenTypeFeaturesFromString(font, f"""
+languagesystem DFLT dflt;
+languagesystem latn dflt;
+@digit = [{digits}];
+@letter = [{' '.join(plain)}];
+@suffix = [{' '.join(suffixed)}];
+feature calt {{
+  sub [@digit @suffix] @letter' by @suffix;
+}} calt;
+""")
+    for record in font['name'].names:
+        if record.nameID == 0:
+            record.string = record.toUnicode() + ' Letters after digits: ' + donor['name'].getDebugName(0)
+
 font = TTFont(sys.argv[1], recalcTimestamp=False)
 zero = font.getBestCmap()[0x30]
 slashed = slashed_form(font, zero)
@@ -88,20 +142,25 @@ if slashed:
             table.cmap[0x30] = slashed
 else:
     draw_slash(font, zero)
+if len(sys.argv) > 3:
+    add_suffix_letters(font, TTFont(sys.argv[3]))
 font.save(sys.argv[2])
 )";
 
-const std::string& marker_version() {
+const std::string& tools_version() {
   static const std::string version = run_program({PYTHON, "-c", "import fontTools; print(fontTools.version)"});
   return version;
 }
 
 }  // namespace
 
-bytes with_marked_zero(cache& store, bytes_view font) {
-  return store.fetch({"marked zero 1", MARKER, marker_version(), font}, [&] {
+bytes with_number_forms(cache& store, bytes_view font, const fs::path& suffix_face) {
+  const std::string donor = suffix_face.empty() ? "" : read_file(suffix_face);
+  return store.fetch({"number forms 1", SCRIPT, tools_version(), font, donor}, [&] {
     const temp_folder scratch;
-    run_program({PYTHON, "-c", MARKER, scratch.write("in", font), scratch / "out"});
+    command_line command{PYTHON, "-c", SCRIPT, scratch.write("in", font), scratch / "out"};
+    if (!suffix_face.empty()) command.push_back(suffix_face);
+    run_program(command);
     return read_file(scratch / "out");
   });
 }
