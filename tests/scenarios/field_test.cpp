@@ -184,6 +184,25 @@ TEST_F(Field, CoinsThatSumToAPriceBuyIt) {
   EXPECT_EQ(user().gold(), 0);
 }
 
+TEST_F(Field, TheGoldCounterShowsOnlyWhatTheBalancePaysFor) {
+  constexpr point HERO_BUTTON{384, 128};
+  // A bonus on the kill's gold leaves fractions in the balance; 26.7 must not read as the 27 that it cannot pay.
+  begin({.stage = 2, .levels = {{0, 10}}, .gold = 26.7});
+  ASSERT_EQ(logic::levelup::levelup_manager::getInstance().calc_cost(12, 0), 27);
+  const auto counter_reads = [this](std::string_view amount) {
+    const auto shown = find_text(amount);
+    return shown && shown->bounds.y < host.to_pixels(point{0, 40}).y;
+  };
+  EXPECT_TRUE(counter_reads("26"));
+  EXPECT_FALSE(counter_reads("27"));
+
+  auto& company = logic::levelup::levelup_info_manager::getInstance();
+  const int level = company.get_lv(0);
+  host.tap(host.to_pixels(HERO_BUTTON));
+  EXPECT_EQ(company.get_lv(0), level);
+  EXPECT_EQ(user().gold(), 26.7);
+}
+
 TEST_F(Field, TheGoldBoxPaysItsMultipleAlsoWhenThePoolRunsDry) {
   begin({.stage = 31, .levels = MIGHTY_HERO}, {{"g_b_p", 100}, {"g_b_o", 10}});
   field().reward_list().drop({logic::reward::reward_enum::TYPE_GOLD, 49, 49}, {});

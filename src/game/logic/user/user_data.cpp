@@ -1,6 +1,7 @@
 #include "game/logic/user/user_data.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "game/logic/achievement/achievement_manager.hpp"
@@ -160,6 +161,8 @@ void user_data::earn_gold(double amount) {
   set_gold(gold() + amount);
   set_gold_total(gold_total() + amount);
 }
+
+double user_data::spendable(double balance) { return std::floor(balance + balance * ROUNDING_ALLOWANCE); }
 
 bool user_data::can_pay(int pay_type, double cost) const {
   const auto covers = [cost](double balance) { return balance >= cost - cost * ROUNDING_ALLOWANCE; };

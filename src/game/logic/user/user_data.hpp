@@ -46,6 +46,9 @@ class user_data : public event_dispatcher, public util::saved_state, public sing
   bool sub_cost(int pay_type, double cost);
   /// Whether the balance of that pay type pays the cost. Every price that the game compares is compared here.
   bool can_pay(int pay_type, double cost) const;
+  /// The whole units that a balance pays for, which is what its counter shows: prices are whole, and a balance of 18.7
+  /// that read "19" could not pay 19.
+  static double spendable(double balance);
 
   int best_distance() const { return account_.best_distance; }
   int rebirth_count() const { return account_.rebirth_count; }

@@ -1,7 +1,5 @@
 #include "game/stages/game/game_ui/stat/stat.hpp"
 
-#include <cmath>
-
 #include "game/logic/user/user_data.hpp"
 #include "game/ui/common/info_cost.hpp"
 
@@ -22,7 +20,7 @@ void goods_counter::reset(double amount) {
   write(amount);
 }
 
-void goods_counter::write(double amount) { ui::write(*txt_, ui::amount_text(amount)); }
+void goods_counter::write(double amount) { ui::write(*txt_, ui::amount_text(user_data::spendable(amount))); }
 
 stat::stat()
     : background_(add<image>(ingame_texture(ui::art::stat_bg))),
@@ -36,7 +34,7 @@ void stat::reset() {
   const auto& wallet = user_data::getInstance();
   gold_->reset(wallet.gold());
   key_->reset(wallet.key());
-  ruby_->reset(std::trunc(wallet.ruby()));
+  ruby_->reset(wallet.ruby());
 }
 
 void stat::show() {
