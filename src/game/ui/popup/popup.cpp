@@ -15,7 +15,6 @@ popup::popup(bool need_bg, bool use_tween, bool is_add_showing_count)
 bool popup::show(const popup_arg&) {
   if (!mc_) return false;
   visible = true;
-  did_click_ = false;
   layer_manager::getInstance().set_touchable(false);
   if (use_tween_) fade_.start_show();
   clicks_ = on_touch([this](touch_event touches) {

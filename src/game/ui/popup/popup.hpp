@@ -36,12 +36,10 @@ class popup : public sprite, public Ipopup {
   /// False for null.
   bool set_mc_rect(ptr<display_object> content, bool use_btn, point offset = {});
 
-  ptr<display_object> mc_;
-  bool did_click_ = false;
-
  private:
   void finish_hide(bool need_change_touch_state);
 
+  ptr<display_object> mc_;
   bool use_tween_;
   bool is_add_showing_count_;
   rect mc_rect_;

@@ -159,7 +159,7 @@ void popup::set_dark_alpha(double target, bool takes_touches) {
 
 void popup::add_click_event() {
   outside_taps_ = img_dark_->on_touch([this](touch_event touches) {
-    if (did_click_ || !layer_manager::getInstance().touchable() || !is_touch_ended(touches)) return;
+    if (clicked() || !layer_manager::getInstance().touchable() || !is_touch_ended(touches)) return;
     if (!is_inside(global_to_local(touches.front().position))) touch_outside();
   });
 }
@@ -170,7 +170,7 @@ bool popup::is_inside(point position) const {
 
 callback popup::closing_click(callback action) {
   return [this, action = std::move(action)] {
-    if (std::exchange(did_click_, true)) return;
+    if (!claim_click()) return;
     sound_manager::getInstance().play_effect(sound_enum::SOUND_BUTTON);
     hide();
     if (action) action();
@@ -179,15 +179,15 @@ callback popup::closing_click(callback action) {
 
 callback popup::quiet_closing_click() {
   return [this] {
-    if (!std::exchange(did_click_, true)) hide();
+    if (claim_click()) hide();
   };
 }
 
 void popup::close_after(const callback& action) {
-  did_click_ = true;
+  if (!claim_click()) return;
   // A copy, since showing the popup again replaces its callbacks.
   if (const callback copy = action) copy();
-  if (did_click_) hide();
+  if (clicked()) hide();
 }
 
 }  // namespace qm::ui::popup::gpu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "game/common_lib/file_loader/texture_atlas_loader.hpp"
 #include "game/logic/game/popup_enums.hpp"
 #include "game/ui/tween/tween_abstract.hpp"
@@ -86,22 +88,26 @@ class popup : public sprite, public Ipopup {
   callback closing_click(callback action = {});
   /// The same without a sound or an action.
   callback quiet_closing_click();
-  /// Runs `action` and closes, unless the action has shown the popup again.
+  /// Acts once: runs `action` and closes, unless the action has shown the popup again.
   void close_after(const callback& action);
+  /// The guard against a second tap, which every act of a button or an outside tap passes: true for the first since
+  /// the last `show`, which it marks.
+  bool claim_click() { return !std::exchange(did_click_, true); }
+  /// A button or an outside tap has acted since the last `show`.
+  bool clicked() const { return did_click_; }
   /// Until the next `show`.
   void remove_click_event() { outside_taps_.cancel(); }
   /// In design units, edges included.
   bool is_inside(point position) const;
+  /// Ends a subscription or timer of the subclass's when the popup is cleared.
+  void hold(connection subscription) { listening_.push_back(std::move(subscription)); }
 
-  ptr<texture_atlas> atlas_;
-  ptr<sprite> group_;
-  ptr<image> img_bg_;
-  double group_width_ = 0;
-  double group_height_ = 0;
-  /// A button or an outside tap has acted since the last `show`.
-  bool did_click_ = false;
-  /// For the subclass's subscriptions and timers, which `clear` ends.
-  connections listening_;
+  /// Null once its pictures have failed to load.
+  const ptr<texture_atlas>& atlas() const { return atlas_; }
+  /// The panel, on which the contents stand.
+  sprite& group() const { return *group_; }
+  const ptr<image>& panel_bg() const { return img_bg_; }
+  double panel_width() const { return group_width_; }
 
  private:
   enum class phase { made, loading, built, cleared };
@@ -117,6 +123,13 @@ class popup : public sprite, public Ipopup {
   void add_click_event();
   void set_dark_alpha(double target, bool takes_touches);
 
+  ptr<texture_atlas> atlas_;
+  ptr<sprite> group_;
+  ptr<image> img_bg_;
+  double group_width_ = 0;
+  double group_height_ = 0;
+  bool did_click_ = false;
+  connections listening_;
   popup_style style_;
   phase phase_ = phase::made;
   ptr<image> img_dark_;

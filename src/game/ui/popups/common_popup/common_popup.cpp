@@ -38,11 +38,11 @@ void common_popup::on_load_failure(const std::string&) {
 }
 
 void common_popup::init_contents() {
-  button_face_ = atlas_ ? atlas_->get_texture("btn") : plain_texture(170, 60, 0x379A44);
-  txt_title_ = init_caption(*group_, small_panel::TITLE_BOX, 43);
+  button_face_ = atlas() ? atlas()->get_texture("btn") : plain_texture(170, 60, 0x379A44);
+  txt_title_ = init_caption(group(), small_panel::TITLE_BOX, 43);
   txt_title_->set_shadow(make_drop_shadow2());
-  txt_desc_ = init_caption(*group_, small_panel::text_box(TXT_DESC_ONLY_POS_Y, TXT_DESC_ONLY_POS_HEIGHT), 25);
-  buttons_ = group_->add<sprite>();
+  txt_desc_ = init_caption(group(), small_panel::text_box(TXT_DESC_ONLY_POS_Y, TXT_DESC_ONLY_POS_HEIGHT), 25);
+  buttons_ = group().add<sprite>();
 }
 
 void common_popup::refresh() {

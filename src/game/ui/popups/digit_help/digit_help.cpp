@@ -7,9 +7,9 @@
 namespace qm::ui::popups {
 
 void digit_help::init_contents() {
-  init_title(*group_, small_panel::TITLE_BOX, text_of(lang_enum::TXT_DIGIT_HELP_TITLE));
-  init_message(*group_, small_panel::text_box(80, 142), text_of(lang_enum::TXT_DIGIT_HELP_DESC), 21);
-  init_answer(*group_, atlas_->get_texture("btn"), small_panel::ONLY_BUTTON, lang_enum::TXT_I_GOT_IT, closing_click());
+  init_title(group(), small_panel::TITLE_BOX, text_of(lang_enum::TXT_DIGIT_HELP_TITLE));
+  init_message(group(), small_panel::text_box(80, 142), text_of(lang_enum::TXT_DIGIT_HELP_DESC), 21);
+  init_answer(group(), atlas()->get_texture("btn"), small_panel::ONLY_BUTTON, lang_enum::TXT_I_GOT_IT, closing_click());
 }
 
 bool digit_help::hide(bool use_tween) {

@@ -18,13 +18,13 @@ constexpr double HEADROOM = 100;
 }  // namespace
 
 void dragon_heart::init_contents() {
-  init_img(*group_, art::enter_stage_bg, {.x = 25.5, .y = -146});
-  group_->add<effect_shine>(PORTRAIT.center())->set_rect_info(PORTRAIT.center(), {1.5, 1.5});
-  user_pic_ = group_->add<user_pic>(
+  init_img(group(), art::enter_stage_bg, {.x = 25.5, .y = -146});
+  group().add<effect_shine>(PORTRAIT.center())->set_rect_info(PORTRAIT.center(), {1.5, 1.5});
+  user_pic_ = group().add<user_pic>(
       user_pic_options{.x = PORTRAIT.x, .y = PORTRAIT.y, .width = PORTRAIT.width, .height = PORTRAIT.height});
-  init_message(*group_, {78, -134, 336, 44}, text_of(lang_enum::TXT_DRAGON_HEART_TITLE), 30)->set_shadow({});
-  txt_desc_ = init_message(*group_, {40, 114, 411, 106}, "", 22);
-  init_answer(*group_, atlas_->get_texture("btn"), small_panel::ONLY_BUTTON, lang_enum::TXT_CONFIRM, closing_click());
+  init_message(group(), {78, -134, 336, 44}, text_of(lang_enum::TXT_DRAGON_HEART_TITLE), 30)->set_shadow({});
+  txt_desc_ = init_message(group(), {40, 114, 411, 106}, "", 22);
+  init_answer(group(), atlas()->get_texture("btn"), small_panel::ONLY_BUTTON, lang_enum::TXT_CONFIRM, closing_click());
 }
 
 void dragon_heart::place_panel() { refresh_pos({0, -HEADROOM}); }

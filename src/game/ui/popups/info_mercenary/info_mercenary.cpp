@@ -13,22 +13,22 @@ namespace qm::ui::popups {
 void info_mercenary::init() { load_bg(enums::cached_image("popups/card/card.png")); }
 
 void info_mercenary::init_contents() {
-  txt_name_ = init_caption(*group_, {40, 13, 250, 38}, 26);
-  txt_desc_ = init_text(*group_, {.box = {36, 320, 258, 152}, .size = 21, .color = SEPIA, .valign = v_align::center});
+  txt_name_ = init_caption(group(), {40, 13, 250, 38}, 26);
+  txt_desc_ = init_text(group(), {.box = {36, 320, 258, 152}, .size = 21, .color = SEPIA, .valign = v_align::center});
   txt_desc_->set_auto_scale(false);
-  user_pic_ = group_->add<user_pic>(user_pic_options{.x = 32, .y = 76, .width = 266, .height = 226});
+  user_pic_ = group().add<user_pic>(user_pic_options{.x = 32, .y = 76, .width = 266, .height = 226});
 
-  listening_.push_back(img_bg_->on_touch([close = quiet_closing_click()](touch_event touches) {
+  hold(panel_bg()->on_touch([close = quiet_closing_click()](touch_event touches) {
     if (is_touch_began(touches)) close();
   }));
   // The card can stay on the field while the language picker is open.
-  listening_.push_back(lang_manager::getInstance().on(lang_manager::EVENT_LOAD_COMPLETE, [this] { set_info(); }));
+  hold(lang_manager::getInstance().on(lang_manager::EVENT_LOAD_COMPLETE, [this] { set_info(); }));
 }
 
 void info_mercenary::place_panel() {
   constexpr double LEFT = game_enum::PLAY_REGION_LEFT;
   refresh_pos();
-  group_->x = std::trunc(((enums::WIDTH() - LEFT) / scale_x - group_width_) / 2 + LEFT);
+  group().x = std::trunc(((enums::WIDTH() - LEFT) / scale_x - panel_width()) / 2 + LEFT);
 }
 
 void info_mercenary::refresh() {

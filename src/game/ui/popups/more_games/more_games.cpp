@@ -34,16 +34,16 @@ void open_store_page(const other_game& game) {
 
 void more_games::init_contents() {
   constexpr std::uint32_t CREAM = 0xFFE892;
-  init_title(*group_, {70, 30, 760, 60}, text_of(lang_enum::TXT_PLAY_ANOTHER_GAMES), CREAM);
+  init_title(group(), {70, 30, 760, 60}, text_of(lang_enum::TXT_PLAY_ANOTHER_GAMES), CREAM);
 
   const auto pay = [this] {
     if (arg_.is_show_close_btn) logic::reward::reward_manager::getInstance().show_ad_complete(arg_.ad_type);
   };
-  btn_close_ = init_btn(*group_, art::btn_close, closing_click(pay), {.x = 858, .y = -10});
+  btn_close_ = init_btn(group(), art::btn_close, closing_click(pay), {.x = 858, .y = -10});
 
   double left = 36;
   for (const other_game& game : OTHER_GAMES) {
-    init_btn(*group_, atlas_, game.tile, [&game] { open_store_page(game); }, {.x = left, .y = 104});
+    init_btn(group(), atlas(), game.tile, [&game] { open_store_page(game); }, {.x = left, .y = 104});
     left += 282;
   }
 }

@@ -29,20 +29,20 @@ const logic::levelup::data::levelup_data* find_row(int index) {
 void multi_levelup::init() { make_atlas(side_panel::atlas()); }
 
 void multi_levelup::init_contents() {
-  side_panel::init_frame(*group_, lang_enum::TXT_MULTI_LEVELUP);
-  init_message(*group_, {44, 98, 392, 84}, text_of(lang_enum::TXT_MULTI_LEVELUP_DESC), 22);
-  side_panel::init_close_btn(*group_, quiet_closing_click());
+  side_panel::init_frame(group(), lang_enum::TXT_MULTI_LEVELUP);
+  init_message(group(), {44, 98, 392, 84}, text_of(lang_enum::TXT_MULTI_LEVELUP_DESC), 22);
+  side_panel::init_close_btn(group(), quiet_closing_click());
 
   for (std::size_t i = 0; i < STEPS.size(); ++i) {
     const std::size_t line = i / COLUMNS;
-    const auto step = group_->add<sprite>();
+    const auto step = group().add<sprite>();
     step->set_position(28 + 144.0 * static_cast<double>(i % COLUMNS), 196 + 152.0 * static_cast<double>(line));
-    init_img(*step, atlas_, "step");
+    init_img(*step, atlas(), "step");
     init_message(*step, {8, 10, 120, 34}, "Lv.UP " + std::to_string(STEPS[i]), 20)->set_color(GOLD_COLOR);
     btn_steps_[i] = step->add<btn_levelup>([this, i] { buy(STEPS[i]); });
     btn_steps_[i]->y = 48;
   }
-  listening_.push_back(user_data::getInstance().on(user_data::EVENT_REFRESH_GOLD, [this] { refresh_steps(); }));
+  hold(user_data::getInstance().on(user_data::EVENT_REFRESH_GOLD, [this] { refresh_steps(); }));
 }
 
 void multi_levelup::refresh() {
@@ -70,13 +70,13 @@ void multi_levelup::refresh_steps() {
 
 void multi_levelup::buy(int add_lv) {
   // A tap during the closing fade would buy again, at a price that was never shown.
-  if (did_click_ || !find_row(arg_.index)) return;
+  if (clicked() || !find_row(arg_.index)) return;
   if (levelup_info_manager::getInstance().get_lv(arg_.index) + add_lv > MAX_LEVEL) {
     refresh_steps();
   } else if (levelup_manager::getInstance().buy_level(arg_.index, add_lv) == shop_enum::BUY_OK) {
-    did_click_ = true;
-    logic::game::game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_LEVELUP_EFFECT, arg_.index);
-    hide();
+    close_after([this] {
+      logic::game::game_manager::getInstance().dispatch_event(game_enum::EVENT_PLAY_LEVELUP_EFFECT, arg_.index);
+    });
   }
 }
 

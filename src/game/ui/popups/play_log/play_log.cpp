@@ -44,22 +44,22 @@ void play_log::init() {
 }
 
 void play_log::init_contents() {
-  distance_gauge_ = group_->add<distance_gauge>(atlas_);
+  distance_gauge_ = group().add<distance_gauge>(atlas());
   distance_gauge_->set_position(30, 140);
-  side_panel::init_frame(*group_, TXT_PLAY_LOG);
+  side_panel::init_frame(group(), TXT_PLAY_LOG);
 
   double top = 224;
   for (const statistic& each : statistics()) {
-    init_img(*group_, atlas_, "row", {.x = 32, .y = top});
-    const auto title = init_message(*group_, {44, top + 1, 256, 32}, text_of(each.title) + " :", 19);
-    const auto value = init_message(*group_, {304, top + 1, 132, 32}, "", 20, h_align::right);
+    init_img(group(), atlas(), "row", {.x = 32, .y = top});
+    const auto title = init_message(group(), {44, top + 1, 256, 32}, text_of(each.title) + " :", 19);
+    const auto value = init_message(group(), {304, top + 1, 132, 32}, "", 20, h_align::right);
     value->set_color(GOLD_COLOR);
     rows_.push_back({title, value});
     top += 37;
   }
 
-  init_answer(*group_, ingame_texture(art::shop_btn), {170, 451}, TXT_CONFIRM, quiet_closing_click());
-  listening_.push_back(user_data::getInstance().on(user_data::EVENT_REFRESH_PLAY_LOG, [this] { refresh_values(); }));
+  init_answer(group(), ingame_texture(art::shop_btn), {170, 451}, TXT_CONFIRM, quiet_closing_click());
+  hold(user_data::getInstance().on(user_data::EVENT_REFRESH_PLAY_LOG, [this] { refresh_values(); }));
 }
 
 void play_log::refresh() {

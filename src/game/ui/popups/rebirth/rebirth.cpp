@@ -43,46 +43,45 @@ ptr<text_field> dress_gem_button(button& way, const ptr<texture_atlas>& atlas, d
 void rebirth::init() { make_atlas(side_panel::atlas()); }
 
 void rebirth::init_contents() {
-  init_img(*group_, atlas_, "paper", {.x = PAPER.x, .y = PAPER.y});
-  side_panel::init_frame(*group_, TXT_REBIRTH);
-  init_message(*group_, {32, 88, 416, 112}, text_of(TXT_REBIRTH_DESC, {game_enum::distance_unit(1)}), 17);
+  init_img(group(), atlas(), "paper", {.x = PAPER.x, .y = PAPER.y});
+  side_panel::init_frame(group(), TXT_REBIRTH);
+  init_message(group(), {32, 88, 416, 112}, text_of(TXT_REBIRTH_DESC, {game_enum::distance_unit(1)}), 17);
 
   const int lowest_stage = to_int32(logic::formula::values().rebirth_min_lv);
-  txt_not_enable_ = init_text(*group_, {.box = WRITING,
+  txt_not_enable_ = init_text(group(), {.box = WRITING,
                                         .size = 25,
                                         .color = SEPIA,
                                         .align = h_align::center,
                                         .valign = v_align::center,
                                         .text = distance_text(text_of(TXT_REBIRTH_UNABLE), lowest_stage)});
-  key_info_ = group_->add<rebirth_key_info>();
+  key_info_ = group().add<rebirth_key_info>();
   key_info_->set_position(WRITING.x, WRITING.y);
 
   init_buttons();
-  listening_.push_back(
-      user_data::getInstance().on(user_data::EVENT_REFRESH_GOLD, [this] { refresh_btn_rebirth_with_gold(); }));
+  hold(user_data::getInstance().on(user_data::EVENT_REFRESH_GOLD, [this] { refresh_btn_rebirth_with_gold(); }));
 }
 
 void rebirth::init_buttons() {
-  side_panel::init_close_btn(*group_, quiet_closing_click());
+  side_panel::init_close_btn(group(), quiet_closing_click());
   const auto& formula = logic::formula::values();
 
   const auto for_free = init_way(art::buy_btn, 26, [] { return rebirth_manager::getInstance().rebirth(); });
   init_message(*for_free, {10, 10, 116, 52}, text_of(TXT_REBIRTH), 22);
 
   const auto twice = init_way(art::btn_type4, 172, [] { return rebirth_manager::getInstance().rebirthx2(); });
-  dress_gem_button(*twice, atlas_, formula.rebirth_x2_cost)->set_text("X2 " + text_of(TXT_KEY));
+  dress_gem_button(*twice, atlas(), formula.rebirth_x2_cost)->set_text("X2 " + text_of(TXT_KEY));
 
   const auto with_gold =
       init_way(art::btn_type4, 318, [] { return rebirth_manager::getInstance().rebirth_with_gold(); });
-  txt_gold_ = dress_gem_button(*with_gold, atlas_, formula.rebirth_with_gold_cost);
+  txt_gold_ = dress_gem_button(*with_gold, atlas(), formula.rebirth_with_gold_cost);
 }
 
 ptr<button> rebirth::init_way(const char* face, double left, std::function<bool()> resurrect) {
   const auto on_click = [this, resurrect = std::move(resurrect), close = quiet_closing_click()] {
-    if (!did_click_ && resurrect()) close();
+    if (!clicked() && resurrect()) close();
   };
   return btn_ways_.emplace_back(init_btn(
-      *group_, face, on_click, {.x = left, .y = BUTTONS_Y, .disabled = ingame_texture(art::buy_btn_disabled)}));
+      group(), face, on_click, {.x = left, .y = BUTTONS_Y, .disabled = ingame_texture(art::buy_btn_disabled)}));
 }
 
 void rebirth::refresh() {

@@ -30,7 +30,9 @@ class receipt_notice : public popup::gpu::popup_with<Arg> {
   ptr<receipt> receipt_;
 
  private:
-  void init_contents() override { receipt_ = this->group_->template add<receipt>(this->atlas_, this->closing_click()); }
+  void init_contents() override {
+    receipt_ = this->group().template add<receipt>(this->atlas(), this->closing_click());
+  }
 };
 
 /// After a purchase in the shop.

@@ -17,13 +17,13 @@ void open_store_page() {
 }  // namespace
 
 void review::init_contents() {
-  if (const auto character = init_img(*group_, atlas_, "character", {.x = 20, .y = 18})) character->set_scale(0.8);
-  init_message(*group_, {230, 34, 296, 186}, text_of(lang_enum::TXT_REVIEW_DESC), 24, h_align::left);
+  if (const auto character = init_img(group(), atlas(), "character", {.x = 20, .y = 18})) character->set_scale(0.8);
+  init_message(group(), {230, 34, 296, 186}, text_of(lang_enum::TXT_REVIEW_DESC), 24, h_align::left);
 
-  const texture face = atlas_->get_texture("btn");
-  const double middle = group_width_ / 2;
-  init_answer(*group_, face, {middle - 8 - face.width(), 232}, lang_enum::TXT_LATER, closing_click());
-  init_answer(*group_, face, {middle + 8, 232}, lang_enum::TXT_REVIEW, closing_click(open_store_page));
+  const texture face = atlas()->get_texture("btn");
+  const double middle = panel_width() / 2;
+  init_answer(group(), face, {middle - 8 - face.width(), 232}, lang_enum::TXT_LATER, closing_click());
+  init_answer(group(), face, {middle + 8, 232}, lang_enum::TXT_REVIEW, closing_click(open_store_page));
 }
 
 }  // namespace qm::ui::popups

@@ -23,8 +23,8 @@ constexpr rect FIRST_CELL{23, 110, 147, 80};
 void select_language::init() { make_atlas(side_panel::atlas()); }
 
 void select_language::init_contents() {
-  txt_title_ = side_panel::init_frame(*group_, TXT_LANG_SELECT);
-  side_panel::init_close_btn(*group_, quiet_closing_click());
+  txt_title_ = side_panel::init_frame(group(), TXT_LANG_SELECT);
+  side_panel::init_close_btn(group(), quiet_closing_click());
 
   text_button_options cell{
       .y = FIRST_CELL.y, .size = 19, .disabled = ingame_texture(art::btn_shop_item), .bounces = false};
@@ -32,12 +32,12 @@ void select_language::init_contents() {
     cell.x = FIRST_CELL.x;
     for (const language id : line) {
       const auto choose = [id] { lang_manager::getInstance().set_lang(id); };
-      if (auto made = init_text_btn(*group_, ingame_texture(art::shop_btn), choose, cell)) buttons_[id] = made;
+      if (auto made = init_text_btn(group(), ingame_texture(art::shop_btn), choose, cell)) buttons_[id] = made;
       cell.x += FIRST_CELL.width;
     }
     cell.y += FIRST_CELL.height;
   }
-  listening_.push_back(lang_manager::getInstance().on(lang_manager::EVENT_LOAD_COMPLETE, [this] { refresh_texts(); }));
+  hold(lang_manager::getInstance().on(lang_manager::EVENT_LOAD_COMPLETE, [this] { refresh_texts(); }));
 }
 
 void select_language::refresh() {

@@ -31,12 +31,12 @@ void fill_shelf(sprite& parent, double top, std::initializer_list<goods_type> go
 void shop::init() { load_bg(enums::cached_image("popups/shop/bg.png")); }
 
 void shop::init_contents() {
-  init_message(*group_, {368, 15, 184, 27}, text_of(lang_enum::TXT_YOU_HAVE), 18)->set_color(GOLD_COLOR);
-  info_my_ruby_ = init_shop_label(*group_, INFO_MY_RUBY, {375, 43}, "");
-  init_btn(*group_, art::btn_close, closing_click(), {.x = 858, .y = 12});
-  fill_shelf<tab_item_gold>(*group_, 96, {TYPE_GOLD1, TYPE_GOLD2, TYPE_GOLD3, TYPE_GOLD4});
-  fill_shelf<tab_item_ruby>(*group_, 311, {TYPE_RUBY1, TYPE_RUBY2, TYPE_RUBY3, TYPE_RUBY4});
-  listening_.push_back(user_data::getInstance().on(user_data::EVENT_REFRESH_RUBY, [this] { refresh_ruby(); }));
+  init_message(group(), {368, 15, 184, 27}, text_of(lang_enum::TXT_YOU_HAVE), 18)->set_color(GOLD_COLOR);
+  info_my_ruby_ = init_shop_label(group(), INFO_MY_RUBY, {375, 43}, "");
+  init_btn(group(), art::btn_close, closing_click(), {.x = 858, .y = 12});
+  fill_shelf<tab_item_gold>(group(), 96, {TYPE_GOLD1, TYPE_GOLD2, TYPE_GOLD3, TYPE_GOLD4});
+  fill_shelf<tab_item_ruby>(group(), 311, {TYPE_RUBY1, TYPE_RUBY2, TYPE_RUBY3, TYPE_RUBY4});
+  hold(user_data::getInstance().on(user_data::EVENT_REFRESH_RUBY, [this] { refresh_ruby(); }));
 }
 
 void shop::refresh() {
