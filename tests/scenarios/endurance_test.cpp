@@ -69,7 +69,8 @@ TEST_P(monkey, leaves_the_game_sound) {
 
 INSTANTIATE_TEST_SUITE_P(modes, monkey,
                          testing::Values(monkey_run{"release_mobile", 1, false}, monkey_run{"release_mobile", 2, true},
-                                         monkey_run{"release", 3, true}, monkey_run{"local", 4, true}),
+                                         monkey_run{"release", 3, true}, monkey_run{"local", 4, true},
+                                         monkey_run{"release_web_fb", 5, false}),
                          [](const auto& run) { return fmt::format("{}_{}", run.param.mode, run.param.seed); });
 
 using monkey_checks = field_scenario;

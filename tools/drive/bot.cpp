@@ -66,6 +66,8 @@ void bot::clear_the_way() {
   if (const tutorial* guide = tutorial_manager::getInstance().display(); guide && choices.empty()) {
     for (const point hand : guide->tapped_points()) choices.push_back(host_.to_pixels(hand));
   }
+  // The browser's title waits for its play button.
+  if (choices.empty() && !field().is_built()) choices = reachable_buttons();
   // Stories end, and notices close, at a tap anywhere.
   if (choices.empty()) choices = {monster_spot(), {1, 1}};
   const bool is_between_fights = is_hud_usable() && !tutorial_manager::getInstance().is_playing();
