@@ -80,11 +80,11 @@ connections stage_field::listen_to_game() {
     if (game_data().is_special_boss_stage()) fail_stage(*this, true);
   };
   const auto show_debug_text = [this](const auto& text) {
-    if (txt_debug_) txt_debug_->set_text(text);
+    if (parts_->txt_debug) parts_->txt_debug->set_text(text);
   };
   return {bus.on(EVENT_START, [this](bool at_once) { restart(at_once); }),
           bus.on(EVENT_TOUCH_BACK_BTN, [] { popup_manager::getInstance().show(popup_enums::POPUP_EXIT_GAME); }),
-          bus.on(game_enum::EVENT_DEACTIVATE, [this] { ui_scene_->hud_btm().set_pause(); }),
+          bus.on(game_enum::EVENT_DEACTIVATE, [this] { ui_scene().hud_btm().set_pause(); }),
           bus.on(EVENT_RESUME, resume),
           bus.on(EVENT_PLAY_BGM, resume_music),
           bus.on(EVENT_STOP_BGM, [] { sound_manager::getInstance().stop_bgm(true, sound_enum::FADE_DURATION_QUICK); }),
@@ -99,14 +99,14 @@ connections stage_field::listen_to_game() {
 connections stage_field::listen_to_hud() {
   using namespace game_enum;
   game_manager& bus = game_manager::getInstance();
-  game::ui_scene& hud = *ui_scene_;
+  game::ui_scene& hud = ui_scene();
   const auto play_levelup_effect = [this](int index) {
-    const auto place = ui_scene_->tab_levelup().get_pic_pos(index);
-    if (place) effect_scene_->make(effect_enum::TYPE_LEVELUP, *place);
+    const auto place = ui_scene().tab_levelup().get_pic_pos(index);
+    if (place) effect_scene().make(effect_enum::TYPE_LEVELUP, *place);
   };
   const auto refresh_position = [this] {
-    ui_scene_->refresh_position();
-    monster_list_->refresh_position();
+    ui_scene().refresh_position();
+    monster_list().refresh_position();
   };
   const auto point_at = [&hud](tutorial_enum::state_change wanted) {
     tutorial_manager::getInstance().next_step(0, find_tutorial_target(hud, wanted));
@@ -126,18 +126,18 @@ connections stage_field::listen_to_rules() {
   user_data& user = user_data::getInstance();
   item_manager& items = item_manager::getInstance();
   const auto show_time_left = [this](const auto& left) {
-    ui_scene_->item_cooltime().refresh(left.index, static_cast<int>(left.remain_time));
+    ui_scene().item_cooltime().refresh(left.index, static_cast<int>(left.remain_time));
   };
-  return {user.on(user_data::EVENT_REFRESH_TOUCH_DAMAGE, [this] { ui_scene_->hud_btm().reset_total_touch_damage(); }),
-          user.on(user_data::EVENT_REFRESH_DPS, [this] { ui_scene_->hud_btm().reset_total_dps(); }),
+  return {user.on(user_data::EVENT_REFRESH_TOUCH_DAMAGE, [this] { ui_scene().hud_btm().reset_total_touch_damage(); }),
+          user.on(user_data::EVENT_REFRESH_DPS, [this] { ui_scene().hud_btm().reset_total_dps(); }),
           items.on(item_manager::EVENT_REFRESH, [this](int index) { refresh_item(index); }),
           items.on(item_manager::EVENT_REFRESH_REMAIN_TIME, show_time_left)};
 }
 
 connections stage_field::listen_to_battle() {
   using list = obj::monster_list;
-  list& monsters = *monster_list_;
-  game::ui_scene& hud = *ui_scene_;
+  list& monsters = monster_list();
+  game::ui_scene& hud = ui_scene();
   const auto let_appear = [this] {
     if (state_machine().is_in(state_make_monster)) state_machine().change_state(state_appear_monster);
   };
@@ -150,12 +150,12 @@ connections stage_field::listen_to_battle() {
           monsters.on(list::EVENT_HP_RESET, [&hud](double max_hp) { hud.hp_gauge().reset(max_hp, max_hp); }),
           monsters.on(list::EVENT_HP_REFRESH,
                       [&hud](const auto& change) { hud.hp_gauge().set_info(change.hp, change.duration); }),
-          monsters.on(list::EVENT_CRITICAL_HIT, [this] { bg_scene_->shake_start(); }),
+          monsters.on(list::EVENT_CRITICAL_HIT, [this] { bg_scene().shake_start(); }),
           monsters.on(list::EVENT_DEAD_ANI_START, announce_death),
           monsters.on(list::EVENT_DEAD_ANI_END, [this](const obj::kill& done) { make_reward(done); }),
-          touch_obj_list_->on(obj::touch_obj_list::EVENT_TOUCH_OK, [this](point place) { reward_catch(place); }),
-          bg_scene_->bg().on(bg_list::EVENT_COMPLETE_LOAD, [this] { start_game(); }),
-          bg_scene_->bg().on(bg_list::EVENT_ENTER_MAP, [&hud](const auto& name) { hud.stage_enter().set_info(name); })};
+          touch_obj_list().on(obj::touch_obj_list::EVENT_TOUCH_OK, [this](point place) { reward_catch(place); }),
+          bg_scene().bg().on(bg_list::EVENT_COMPLETE_LOAD, [this] { start_game(); }),
+          bg_scene().bg().on(bg_list::EVENT_ENTER_MAP, [&hud](const auto& name) { hud.stage_enter().set_info(name); })};
 }
 
 void stage_field::restart(bool at_once) {
@@ -172,11 +172,11 @@ void stage_field::restart_run() {
   // The old run's fight stops here: left to go on while the map loads, it would win or lose a stage of the new run.
   // The field shows the new run's start over the old map until the new one is in.
   if (!reset()) return;
-  bg_scene_->bg().clear_bg();
+  bg_scene().bg().clear_bg();
   user_data::getInstance().dispatch_event(user_data::EVENT_REFRESH_RUBY);
   start_game();
 
-  switch (ui_scene_->hud_btm().current_tab()) {
+  switch (ui_scene().hud_btm().current_tab()) {
     case game_ui::tab_list::TAB_LEVEL_UP: levelup_manager::getInstance().dispatch_reset(); break;
     case game_ui::tab_list::TAB_BUFF: logic::buff::buff_manager::getInstance().dispatch_reset(); break;
     case game_ui::tab_list::TAB_ITEM: item_manager::getInstance().dispatch_reset(); break;
@@ -189,12 +189,12 @@ void stage_field::retry_big_boss() {
   if (!game_data().is_special_boss_stage()) return;
   // Just after a time-up a restart is pending, which would take the boss away again.
   if (brain_.is_idle_mode()) timeout_obj_.clear();
-  monster_list_->clear();
+  monster_list().clear();
   // The big boss's name and hit points show once it has come in.
-  ui_scene_->monster_info().hide();
-  ui_scene_->hp_gauge().hide();
+  ui_scene().monster_info().hide();
+  ui_scene().hp_gauge().hide();
   game_data().wave_phase = logic::config_data::values().wave_per_stage;
-  ui_scene_->hud_btm().refresh_play_big_boss_btn();
+  ui_scene().hud_btm().refresh_play_big_boss_btn();
   pause_before(*this, state_make_monster);
 }
 
@@ -202,9 +202,9 @@ void stage_field::refresh_item(int index) {
   using namespace logic::item::item_enum;
   switch (index) {
     case TYPE_1:
-    case TYPE_2: ui_scene_->hud_btm().reset_total_dps(); break;
+    case TYPE_2: ui_scene().hud_btm().reset_total_dps(); break;
     case TYPE_3: user_data::getInstance().refresh_damage(); break;
-    case TYPE_CANDY: touch_obj_list_->refresh_cooltime(); break;
+    case TYPE_CANDY: touch_obj_list().refresh_cooltime(); break;
     case TYPE_CLOAK: skill_info_manager::getInstance().recalc_cooltime(); break;
     case TYPE_HAT: skill_info_manager::getInstance().recalc_duration(); break;
     default: break;
@@ -212,24 +212,24 @@ void stage_field::refresh_item(int index) {
 }
 
 void stage_field::refresh_lang() {
-  ui_scene_->hud_btm().refresh_lang();
-  ui_scene_->stage_info().reset();
-  ui_scene_->dead().refresh();
+  ui_scene().hud_btm().refresh_lang();
+  ui_scene().stage_info().reset();
+  ui_scene().dead().refresh();
   refresh_monster_info();
 }
 
 void stage_field::make_reward(const obj::kill& done) {
   const auto paid = battle_pay::kill(game_data().stage_level, done.monster_index, done.is_boss).paid;
-  if (done.is_boss) return reward_list_->drop_after_boss(paid, done.place);
+  if (done.is_boss) return reward_list().drop_after_boss(paid, done.place);
   const auto gold = tutorial_gold(game_data().wave_phase);
-  reward_list_->drop(gold ? battle_pay::pay{logic::reward::reward_enum::TYPE_GOLD, *gold, 1} : paid, done.place);
+  reward_list().drop(gold ? battle_pay::pay{logic::reward::reward_enum::TYPE_GOLD, *gold, 1} : paid, done.place);
 }
 
 void stage_field::reward_catch(point place) {
-  effect_scene_->make(effect_enum::TYPE_TOUCH_ATTACK_FLY, place);
+  effect_scene().make(effect_enum::TYPE_TOUCH_ATTACK_FLY, place);
 
   const auto caught = battle_pay::catch_target(game_data().stage_level, random_unit());
-  timeout_obj_.set_timeout([this, place, paid = caught.paid] { reward_list_->drop(paid, place); },
+  timeout_obj_.set_timeout([this, place, paid = caught.paid] { reward_list().drop(paid, place); },
                            CATCH_REWARD_DELAY_MS);
   battle_pay::count(caught.counted);
 }

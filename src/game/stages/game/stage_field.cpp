@@ -47,19 +47,24 @@ void stage_field::init() {
   timeout_obj_.set_timeout([this] { build(); }, BUILD_DELAY_MS);
 }
 
-void stage_field::build() {
-  scene_ = add<scene>();
-  bg_scene_ = scene_->layer(scene_enum::SCENE_BG).add<game::bg_scene>();
-  scene_->layer(scene_enum::SCENE_TOUCH).add<touch_scene>(*this);
-  ui_scene_ = scene_->layer(scene_enum::SCENE_UI).add<game::ui_scene>(*this);
-  effect_scene_ = scene_->layer(scene_enum::SCENE_EFFECT).add<game::effect_scene>();
-  monster_list_ = scene_->layer(scene_enum::SCENE_CHARACTER).add<obj::monster_list>(*effect_scene_);
-  touch_obj_list_ = scene_->layer(scene_enum::SCENE_TOUCH_OBJ).add<obj::touch_obj_list>();
-  reward_list_ = scene_->layer(scene_enum::SCENE_REWARD).add<obj::reward_list>([this](int reward_type) {
-    return counter_position(ui_scene_->stat(), reward_type);
-  });
-  if (conf::is_debug()) txt_debug_ = ui::init_text(*this, {.box = {0, 0, enums::WIDTH(), 100}, .size = 40});
+stage_field::parts::parts(stage_field& field)
+    : scene(leaving, field.add<game::scene>()),
+      bg_scene(leaving, scene->layer(scene_enum::SCENE_BG).add<game::bg_scene>()),
+      touch_scene(leaving, scene->layer(scene_enum::SCENE_TOUCH).add<game::touch_scene>(field)),
+      ui_scene(leaving, scene->layer(scene_enum::SCENE_UI).add<game::ui_scene>(field)),
+      effect_scene(leaving, scene->layer(scene_enum::SCENE_EFFECT).add<game::effect_scene>()),
+      monster_list(leaving, scene->layer(scene_enum::SCENE_CHARACTER).add<obj::monster_list>(*effect_scene)),
+      touch_obj_list(leaving, scene->layer(scene_enum::SCENE_TOUCH_OBJ).add<obj::touch_obj_list>()),
+      reward_list(leaving, scene->layer(scene_enum::SCENE_REWARD).add<obj::reward_list>([&field](int reward_type) {
+        return counter_position(field.ui_scene().stat(), reward_type);
+      })),
+      txt_debug(leaving,
+                conf::is_debug() ? ui::init_text(field, {.box = {0, 0, enums::WIDTH(), 100}, .size = 40}) : nullptr) {}
 
+stage_field::parts::~parts() = default;
+
+void stage_field::build() {
+  parts_.emplace(*this);
   // Until the first background is in.
   visible = false;
   complete_load();
@@ -83,16 +88,9 @@ void stage_field::hide() {
   listening_.clear();
   timeout_obj_.clear();
   visible = false;
-  ui_scene_->set_visible_ui(false);
-
-  ui::clear_widget(monster_list_);
-  ui::clear_widget(reward_list_);
-  ui::clear_widget(touch_obj_list_);
-  ui::clear_widget(bg_scene_);
-  ui::clear_widget(ui_scene_);
-  discard(effect_scene_);
-  discard(txt_debug_);
-  discard(scene_);
+  ui_scene().set_visible_ui(false);
+  parts_->leaving.is_on = true;
+  parts_.reset();
   brain_.clear();
   reset_load();
 }
@@ -104,7 +102,7 @@ void stage_field::start_game() {
 
   visible = true;
   if (!reset()) return;
-  ui_scene_->set_visible_ui(true);
+  ui_scene().set_visible_ui(true);
   play_bgm();
   brain_.set_start_game_state();
 }
@@ -112,13 +110,13 @@ void stage_field::start_game() {
 bool stage_field::reset() {
   state_machine().change_state(state_idle);
   set_pause(false);
-  monster_list_->clear();
-  reward_list_->reset();
-  touch_obj_list_->reset();
-  bg_scene_->reset();
+  monster_list().clear();
+  reward_list().reset();
+  touch_obj_list().reset();
+  bg_scene().reset();
   const bool has_stage = game_data().reset();
-  ui_scene_->reset();
-  ui_scene_->refresh_position();
+  ui_scene().reset();
+  ui_scene().refresh_position();
   if (!has_stage) show_ending();
   return has_stage;
 }
@@ -128,7 +126,7 @@ void stage_field::show_ending() {
   stage_manager::getInstance().change_stage(stage_enum::ID_ENDING);
 }
 
-bool stage_field::set_bg(int stage) { return bg_scene_->bg().set_bg(stage); }
+bool stage_field::set_bg(int stage) { return bg_scene().bg().set_bg(stage); }
 
 void stage_field::update() {
   const double elapsed =
@@ -140,24 +138,24 @@ void stage_field::update() {
 }
 
 void stage_field::update_game(double elapsed) {
-  bg_scene_->update();
-  monster_list_->update(elapsed);
+  bg_scene().update();
+  monster_list().update(elapsed);
   update_touch_obj(elapsed);
 }
 
-void stage_field::update_touch_obj(double elapsed) { touch_obj_list_->update(elapsed); }
+void stage_field::update_touch_obj(double elapsed) { touch_obj_list().update(elapsed); }
 
 void stage_field::dps_attack() {
-  obj::live_monster* const target = monster_list_->monster();
+  obj::live_monster* const target = monster_list().monster();
   if (!target) return;
   const bool may_be_critical = logic::item::item_info_manager::getInstance().is_using(logic::item::item_enum::TYPE_2);
   target->hurt({.damage = logic::user::user_data::getInstance().dps(), .may_be_critical = may_be_critical});
 }
 
 void stage_field::refresh_monster_info() {
-  const obj::live_monster* const shown = monster_list_->monster();
+  const obj::live_monster* const shown = monster_list().monster();
   if (!shown) return;
-  auto& caption = ui_scene_->monster_info();
+  auto& caption = ui_scene().monster_info();
   caption.set_info(shown->record().name(), shown->lv(), game_data().is_boss_appear_phase(),
                    game_data().is_special_boss_phase());
   caption.show();

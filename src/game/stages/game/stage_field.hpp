@@ -1,10 +1,12 @@
 #pragma once
 
-#include "engine/display/text_field.hpp"
+#include <optional>
+
 #include "game/common_lib/stage/stage_abstract.hpp"
 #include "game/logic/util/timeout_obj.hpp"
 #include "game/stages/game/brain.hpp"
 #include "game/stages/game/game_ui/hud/hud_owner.hpp"
+#include "game/ui/util/gpu/util.hpp"
 
 namespace qm::obj {
 struct kill;
@@ -18,6 +20,7 @@ namespace qm::stages::game {
 class bg_scene;
 class effect_scene;
 class scene;
+class touch_scene;
 class ui_scene;
 
 /// The screen on which the game is played. It builds all that it shows when it is entered and destroys it when it is
@@ -35,13 +38,13 @@ class stage_field : public stage_abstract, public game_ui::hud_owner {
   bool is_special_boss_phase() const override { return brain_.data.is_special_boss_phase(); }
 
   /// The objects below exist only while this is true.
-  bool is_built() const { return scene_ != nullptr; }
-  game::ui_scene& ui_scene() { return *ui_scene_; }
-  game::bg_scene& bg_scene() { return *bg_scene_; }
-  game::effect_scene& effect_scene() { return *effect_scene_; }
-  obj::monster_list& monster_list() { return *monster_list_; }
-  obj::touch_obj_list& touch_obj_list() { return *touch_obj_list_; }
-  obj::reward_list& reward_list() { return *reward_list_; }
+  bool is_built() const { return parts_.has_value(); }
+  game::ui_scene& ui_scene() { return *parts_->ui_scene; }
+  game::bg_scene& bg_scene() { return *parts_->bg_scene; }
+  game::effect_scene& effect_scene() { return *parts_->effect_scene; }
+  obj::monster_list& monster_list() { return *parts_->monster_list; }
+  obj::touch_obj_list& touch_obj_list() { return *parts_->touch_obj_list; }
+  obj::reward_list& reward_list() { return *parts_->reward_list; }
 
   // The steps and blows that the states are made of.
   void update_game(double elapsed);
@@ -55,6 +58,24 @@ class stage_field : public stage_abstract, public game_ui::hud_owner {
   void show_ending();
 
  private:
+  /// What the field builds on entry, in the order of its members, and tears down on leaving, in the reverse order.
+  struct parts {
+    explicit parts(stage_field& field);
+    ~parts();
+
+    /// On while the field is left; the end of the game only lets go of the parts.
+    ui::teardown leaving;
+    ui::part<game::scene> scene;
+    ui::part<game::bg_scene> bg_scene;
+    ui::part<game::touch_scene> touch_scene;
+    ui::part<game::ui_scene> ui_scene;
+    ui::part<game::effect_scene> effect_scene;
+    ui::part<obj::monster_list> monster_list;
+    ui::part<obj::touch_obj_list> touch_obj_list;
+    ui::part<obj::reward_list> reward_list;
+    ui::part<text_field> txt_debug;
+  };
+
   void init() override;
   void build();
   void update();
@@ -78,14 +99,7 @@ class stage_field : public stage_abstract, public game_ui::hud_owner {
   void reward_catch(point place);
 
   game::brain brain_{*this};
-  ptr<game::scene> scene_;
-  ptr<game::bg_scene> bg_scene_;
-  ptr<obj::monster_list> monster_list_;
-  ptr<obj::touch_obj_list> touch_obj_list_;
-  ptr<game::ui_scene> ui_scene_;
-  ptr<game::effect_scene> effect_scene_;
-  ptr<obj::reward_list> reward_list_;
-  ptr<text_field> txt_debug_;
+  std::optional<parts> parts_;
   timeout_obj timeout_obj_;
   connections listening_;
 };

@@ -87,6 +87,37 @@ void clear_widget(ptr<Widget>& widget) {
   discard(widget);
 }
 
+/// Whether the parts of one whole are being torn down, so that each is cleared and taken off the screen, or only let go
+/// of, as when the game ends and what they would call back may be gone.
+struct teardown {
+  bool is_on = false;
+};
+
+/// A widget that its owner has built and keeps for its own. In a teardown it is cleared, when it can be, and discarded.
+template <class Widget>
+class part {
+ public:
+  part(const teardown& whole, ptr<Widget> made) : whole_(whole), made_(std::move(made)) {}
+  part(const part&) = delete;
+  part& operator=(const part&) = delete;
+  ~part() {
+    if (!whole_.is_on) return;
+    if constexpr (requires(Widget & widget) { widget.clear(); }) {
+      clear_widget(made_);
+    } else {
+      discard(made_);
+    }
+  }
+
+  Widget& operator*() const { return *made_; }
+  Widget* operator->() const { return made_.get(); }
+  explicit operator bool() const { return made_ != nullptr; }
+
+ private:
+  const teardown& whole_;
+  ptr<Widget> made_;
+};
+
 /// The sum of the positions of the object and all its ancestors; scales play no part.
 point get_root_pos(const display_object& object);
 bool is_touch_began(touch_event touches);
