@@ -74,7 +74,10 @@ struct headless_host::run {
         stand_in([this](const std::string& url) { opened_pages.push_back(url); }) {
     system.wall_at_start_ms = wall_ms;
     system.zone_ms = options.utc_offset_ms;
-    if (options.render) window.emplace(gl_window::kind::offscreen, options.width, options.height);
+    if (options.render) {
+      window.emplace(options.on_display ? gl_window::kind::windowed : gl_window::kind::offscreen, options.width,
+                     options.height);
+    }
     native_port* const native = options.native ? options.native : options.has_stand_in ? &stand_in : nullptr;
     engine.emplace(system, options.seed);
     start_engine(services.as_ports(system, dialogs, audio, native, options.script, options.network), options.render);

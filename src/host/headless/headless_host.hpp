@@ -17,6 +17,8 @@ struct headless_options : device_options {
   double utc_offset_ms = 0;
   /// Without it nothing touches the GPU and pictures are measured but not decoded.
   bool render = false;
+  /// Draws into a window of the display rather than offscreen, for comparisons with programs that need one.
+  bool on_display = false;
   /// What an acknowledged save has to survive. Waiting for the disk would make hours of play take as long as they last.
   sqlite_storage::survives saves_survive = sqlite_storage::survives::crash;
   /// Loads files and pictures in place of the host's own runner, which does so on the loop.
