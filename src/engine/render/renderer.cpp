@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -146,15 +147,33 @@ void renderer::submit() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
   glEnableVertexAttribArray(POSITION_AND_UV);
   glEnableVertexAttribArray(COLOR);
-  glVertexAttribPointer(POSITION_AND_UV, 4, GL_FLOAT, GL_FALSE, sizeof(vertex), nullptr);
-  glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex),
-                        reinterpret_cast<const void*>(offsetof(vertex, color)));
+  upload_vertices();
 
   const batch_state* before = nullptr;
+  std::size_t first = 0;
   for (const draw_list::batch& each : list_.batches()) {
     apply(each.state, std::exchange(before, &each.state));
-    glBufferData(GL_ARRAY_BUFFER, each.vertices.size() * sizeof(vertex), each.vertices.data(), GL_STREAM_DRAW);
+    const auto at = [&](std::size_t offset) { return reinterpret_cast<const void*>(first * sizeof(vertex) + offset); };
+    glVertexAttribPointer(POSITION_AND_UV, 4, GL_FLOAT, GL_FALSE, sizeof(vertex), at(0));
+    glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), at(offsetof(vertex, color)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(each.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    first += each.vertices.size();
+  }
+}
+
+void renderer::upload_vertices() {
+  // One buffer of a size that changes seldom, orphaned once a frame, so that the driver need not reallocate it for
+  // every batch.
+  std::size_t needed = 0;
+  for (const draw_list::batch& each : list_.batches()) needed += each.vertices.size();
+  if (needed > vertex_capacity_) vertex_capacity_ = std::max(needed, 2 * vertex_capacity_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertex_capacity_ * sizeof(vertex)), nullptr, GL_STREAM_DRAW);
+
+  std::size_t first = 0;
+  for (const draw_list::batch& each : list_.batches()) {
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(vertex)),
+                    static_cast<GLsizeiptr>(each.vertices.size() * sizeof(vertex)), each.vertices.data());
+    first += each.vertices.size();
   }
 }
 

@@ -46,11 +46,15 @@ class renderer : public singleton<renderer> {
 
   static program link(bool filtered);
   void apply(const batch_state& state, const batch_state* before);
+  /// All of the frame's batches, one after the other, into the vertex buffer.
+  void upload_vertices();
 
   program plain_;
   program filtered_;
   unsigned vertex_buffer_ = 0;
   unsigned index_buffer_ = 0;
+  /// In vertices.
+  std::size_t vertex_capacity_ = 0;
   bool takes_astc_ = false;
   int width_ = 0;
   int height_ = 0;
