@@ -156,8 +156,18 @@ void renderer::submit() {
     const auto at = [&](std::size_t offset) { return reinterpret_cast<const void*>(first * sizeof(vertex) + offset); };
     glVertexAttribPointer(POSITION_AND_UV, 4, GL_FLOAT, GL_FALSE, sizeof(vertex), at(0));
     glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), at(offsetof(vertex, color)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(each.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    draw_quads(each.vertices.size() / 4);
     first += each.vertices.size();
+  }
+}
+
+void renderer::draw_quads(std::size_t count) {
+  // Mesa's software driver fills the two triangles of a quad as one rectangle, at a fraction of the cost, but it cuts
+  // a longer draw into pieces of 1023 indexes, and so quads in two, which undoes that.
+  constexpr std::size_t QUADS_PER_DRAW = 170;
+  for (std::size_t first = 0; first < count; first += QUADS_PER_DRAW) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::min(QUADS_PER_DRAW, count - first) * 6), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(first * 6 * sizeof(GLushort)));
   }
 }
 

@@ -48,6 +48,8 @@ class renderer : public singleton<renderer> {
   void apply(const batch_state& state, const batch_state* before);
   /// All of the frame's batches, one after the other, into the vertex buffer.
   void upload_vertices();
+  /// Of the bound batch.
+  static void draw_quads(std::size_t count);
 
   program plain_;
   program filtered_;
