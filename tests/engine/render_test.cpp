@@ -80,6 +80,29 @@ TEST_F(Render, DrawsMoreQuadsThanOneBatchHolds) {
   EXPECT_EQ(count_color(host.screenshot(), {0, 0, 300, 200}, 0xFFFFFF), 20'000);
 }
 
+TEST_F(Render, TintsTheQuadsOfABatchThatHaveAColourAndLeavesTheWhiteOnesWhite) {
+  const texture white = texture::from_bitmap(solid_bitmap(10, 10), 1);
+  const auto add = [&](double x) {
+    auto square = root().add<image>(white);
+    square->x = x;
+    return square;
+  };
+  add(0);
+  add(20)->color = 0xFF0000;
+  add(40)->alpha = 0.5;
+  const auto last = add(60);
+  const bitmap shot = host.screenshot();
+  EXPECT_EQ(renderer::getInstance().draw_calls(), 1);
+  for (const auto& [x, color] : {std::pair{5, 0xFFFFFFu}, {25, 0xFF0000u}, {45, 0x808080u}, {65, 0xFFFFFFu}}) {
+    EXPECT_EQ(color_at(shot, x, 5), color) << x;
+  }
+
+  root().remove_children();
+  root().add_child(last);
+  last->color = 0x00FF00;
+  EXPECT_EQ(color_at(host.screenshot(), 65, 5), 0x00FF00u);
+}
+
 TEST_F(Render, LabelsThatStayOnShowDoNotHoldEverMorePages) {
   const auto passing = add_text({0, 0, 1000, 200}, "");
   passing->set_font_size(150);

@@ -6,6 +6,7 @@ namespace {
 /// How far a quad looks back for a batch of its kind, and the longest batch that it looks through.
 constexpr std::size_t MAX_LOOK_BACK = 12;
 constexpr std::size_t MAX_VERTICES_LOOKED_THROUGH = 4 * 96;
+constexpr std::array<std::uint8_t, 4> WHITE = {255, 255, 255, 255};
 
 std::array<std::uint8_t, 4> premultiplied(std::uint32_t color, const draw_state& state) {
   const auto channel = [&](int shift) {
@@ -53,6 +54,7 @@ draw_list::batch& draw_list::batch_for(const batch_state& state, const box& boun
   batch& opened = batches_[used_++];
   opened.state = state;
   opened.vertices.clear();
+  opened.tinted = false;
   return opened;
 }
 
@@ -77,8 +79,9 @@ void draw_list::add(const draw_state& state, const texture& picture, point origi
     return;
   }
   const bool opaque = state.blend == blend_mode::none && state.alpha >= 1;
-  auto& vertices = batch_for({picture.page(), state.filter, clip, smoothing, opaque}, bounds).vertices;
-  vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
+  batch& chosen = batch_for({picture.page(), state.filter, clip, smoothing, opaque}, bounds);
+  chosen.vertices.insert(chosen.vertices.end(), std::begin(corners), std::end(corners));
+  chosen.tinted = chosen.tinted || tint != WHITE;
 }
 
 }  // namespace qm

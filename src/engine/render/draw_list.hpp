@@ -51,6 +51,8 @@ class draw_list {
     batch_state state;
     /// Four for each quad: top left, top right, bottom left, bottom right.
     std::vector<vertex> vertices;
+    /// Whether any quad has a colour or a transparency of its own, which a white one drawn whole does not need.
+    bool tinted = false;
   };
 
   /// Starts a frame; `zoom` is framebuffer pixels for each screen pixel.

@@ -44,15 +44,15 @@ class renderer : public singleton<renderer> {
     int rows = -1;
   };
 
-  static program link(bool filtered);
-  void apply(const batch_state& state, const batch_state* before);
+  static program link(bool filtered, bool tinted);
+  void apply(const draw_list::batch& batch, const draw_list::batch* previous);
   /// All of the frame's batches, one after the other, into the vertex buffer.
   void upload_vertices();
   /// Of the bound batch.
   static void draw_quads(std::size_t count);
 
-  program plain_;
-  program filtered_;
+  /// Plain and filtered, each without and with a tint.
+  std::array<program, 4> programs_;
   unsigned vertex_buffer_ = 0;
   unsigned index_buffer_ = 0;
   /// In vertices.
