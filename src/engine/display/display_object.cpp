@@ -50,8 +50,15 @@ void display_object::render(draw_list& list, const draw_state& parent_state) {
   constexpr double FAINTEST_ALPHA = 0.0101;
   const double shown_alpha = parent_state.alpha * std::min(alpha, 1.0);
   if (!visible || shown_alpha < FAINTEST_ALPHA) return;
-  draw(list, {parent_state.transform * transform(), parent_state.clip, shown_alpha,
+  draw(list, {placed_in(parent_state.transform), parent_state.clip, shown_alpha,
               blend == blend_mode::inherit ? parent_state.blend : blend, filter ? &*filter : parent_state.filter});
+}
+
+matrix display_object::placed_in(const matrix& outer) const {
+  // Most objects are only moved, and the whole product then comes to the same numbers as this.
+  if (rotation != 0 || scale_x != 1 || scale_y != 1 || pivot_x != 0 || pivot_y != 0) return outer * transform();
+  return {
+      outer.a, outer.b, outer.c, outer.d, outer.a * x + outer.c * y + outer.tx, outer.b * x + outer.d * y + outer.ty};
 }
 
 void display_object::announce_added() {

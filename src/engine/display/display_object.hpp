@@ -88,6 +88,8 @@ class display_object : public event_dispatcher,
   friend class display_tree;
 
   virtual void announce_added();
+  /// `outer * transform()`.
+  matrix placed_in(const matrix& outer) const;
 
   sprite* parent_ = nullptr;
   bool is_root_ = false;

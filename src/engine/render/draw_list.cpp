@@ -65,15 +65,27 @@ void draw_list::add(const draw_state& state, const texture& picture, point origi
 
   const rect& uv = picture.uv();
   const auto tint = premultiplied(color, state);
+  const matrix& m = state.transform;
   const auto corner = [&](double across, double down) {
-    const point at =
-        state.transform.apply(point{origin.x + quad.x + across * quad.width, origin.y + quad.y + down * quad.height});
+    const point at = m.apply(point{origin.x + quad.x + across * quad.width, origin.y + quad.y + down * quad.height});
     return vertex{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x + across * uv.width),
                   static_cast<float>(uv.y + down * uv.height), tint};
   };
-  const vertex corners[] = {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+  vertex corners[4];
+  box bounds{};
+  if (m.b == 0 && m.c == 0) {
+    // Upright, as nearly all are: two of the corners give the other two, and the bounds.
+    corners[0] = corner(0, 0);
+    corners[3] = corner(1, 1);
+    corners[1] = {corners[3].x, corners[0].y, corners[3].u, corners[0].v, tint};
+    corners[2] = {corners[0].x, corners[3].y, corners[0].u, corners[3].v, tint};
+    bounds = {std::min(corners[0].x, corners[3].x), std::min(corners[0].y, corners[3].y),
+              std::max(corners[0].x, corners[3].x), std::max(corners[0].y, corners[3].y)};
+  } else {
+    corners[0] = corner(0, 0), corners[1] = corner(1, 0), corners[2] = corner(0, 1), corners[3] = corner(1, 1);
+    bounds = bounds_of(corners);
+  }
 
-  const box bounds = bounds_of(corners);
   const rect& clip = state.clip;
   if (bounds.right <= clip.x || bounds.left >= clip.right() || bounds.bottom <= clip.y || bounds.top >= clip.bottom()) {
     return;
