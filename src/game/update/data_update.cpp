@@ -10,17 +10,16 @@
 #include "engine/runtime/singleton.hpp"
 #include "engine/runtime/timers.hpp"
 #include "game/common_lib/file_loader/file_loader.hpp"
+#include "game/common_lib/hook/rules_hook.hpp"
 #include "game/conf.hpp"
 #include "game/logic/enums.hpp"
 #include "game/logic/game/front_end.hpp"
-#include "game/logic/game/game_manager.hpp"
+#include "game/logic/game/game_enum.hpp"
 #include "game/logic/log/log.hpp"
 #include "game/logic/util/json_reader.hpp"
 
 namespace qm {
 namespace {
-
-using logic::game::game_manager;
 
 constexpr int MAX_RETRIES = 3;
 constexpr double RETRY_DELAY_MS = 2000;
@@ -90,15 +89,15 @@ void data_update::load_archive(const std::string& url, std::function<void()> on_
       if (is_complete) return on_unpacked();
       front_end::get().show_error("Could not unpack\n" + url + "\nIt is damaged, or this device is full.");
     });
-    game_manager::getInstance().dispatch_event(game_enum::EVENT_SET_LOADING_LEVEL, game_enum::LOADING_UNPACK);
+    rules_hook::get().bus().dispatch(game_enum::EVENT_SET_LOADING_LEVEL, game_enum::LOADING_UNPACK);
   };
   step_ = file_loader::getInstance().load_obj(url, unpack, std::move(on_missing));
-  game_manager::getInstance().dispatch_event(game_enum::EVENT_SET_LOADING_LEVEL, game_enum::LOADING_DOWNLOAD);
+  rules_hook::get().bus().dispatch(game_enum::EVENT_SET_LOADING_LEVEL, game_enum::LOADING_DOWNLOAD);
 }
 
 void data_update::complete() {
   set_cache_current();
-  game_manager::getInstance().dispatch_event(game_enum::EVENT_COMPLETE_UPDATE_DATA);
+  rules_hook::get().bus().dispatch(game_enum::EVENT_COMPLETE_UPDATE_DATA);
   step_ = delay(VERSION_WRITE_DELAY_MS, [this] {
     if (host_ports().files.write_cache(VERSION_FILENAME, fmt::format(R"({{"version":{}}})", server_version_))) return;
     logic::log::print_trace("data_update", std::string("cannot write : ") + VERSION_FILENAME);

@@ -5,7 +5,8 @@
 #include "engine/runtime/numbers.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/runtime/timers.hpp"
-#include "game/logic/game/game_manager.hpp"
+#include "game/common_lib/hook/rules_hook.hpp"
+#include "game/logic/game/game_enum.hpp"
 
 namespace qm {
 namespace {
@@ -79,8 +80,7 @@ void util_unzip::write_next() {
   data_vec_.pop_back();
 
   const double percent = static_cast<double>(full_data_size_ - data_vec_.size()) / full_data_size_ * 100;
-  logic::game::game_manager::getInstance().dispatch_event(game_enum::EVENT_SET_LOADING_PERCENT,
-                                                          to_int32(round_half_up(percent)));
+  rules_hook::get().bus().dispatch(game_enum::EVENT_SET_LOADING_PERCENT, to_int32(round_half_up(percent)));
   schedule_next();
 }
 

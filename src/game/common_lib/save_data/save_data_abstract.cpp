@@ -2,17 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/singleton.hpp"
 #include "engine/runtime/timers.hpp"
+#include "game/common_lib/hook/rules_hook.hpp"
 #include "game/common_lib/save_data/local_obj.hpp"
 #include "game/common_lib/save_data/parse_obj.hpp"
 #include "game/conf.hpp"
 #include "game/logic/EventIDManager.hpp"
-#include "game/logic/game/game_manager.hpp"
-#include "game/logic/user/user_data.hpp"
 #include "game/logic/util/util_crypt.hpp"
 
 namespace qm {
 namespace {
+
+struct slot_owner : singleton<slot_owner> {
+  std::string user_id;
+};
 
 /// Under the first of "unreadable1", "unreadable2"... that is free, unless it stands there already.
 bool set_aside(const std::string& store, const std::string& text) {
@@ -30,8 +34,12 @@ save_data_abstract::save_data_abstract(std::string data_name, double save_interv
     : data_name_(std::move(data_name)), save_interval_ms_(save_interval_sec * 1000) {}
 
 std::string save_data_abstract::data_name_uid() const {
-  return conf::is_newground() ? data_name_ : data_name_ + logic::user::user_data::getInstance().uid();
+  return conf::is_newground() ? data_name_ : data_name_ + user_id();
 }
+
+const std::string& save_data_abstract::user_id() { return slot_owner::getInstance().user_id; }
+
+void save_data_abstract::set_user_id(std::string id) { slot_owner::getInstance().user_id = std::move(id); }
 
 bool save_data_abstract::load() {
   if (load_store(data_name_uid())) return true;
@@ -59,7 +67,7 @@ bool save_data_abstract::load_internal(const std::string& text) {
 }
 
 bool save_data_abstract::save(bool force) {
-  if (!force && !(logic::game::game_manager::getInstance().did_load_saved_data() && is_enable_save())) return false;
+  if (!force && !(rules_hook::get().did_load_saved_data() && is_enable_save())) return false;
   refresh_time();
   const std::string text = make_save_str();
   return !text.empty() && save_local(text);

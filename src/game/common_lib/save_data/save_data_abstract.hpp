@@ -38,6 +38,10 @@ class save_data_abstract : public event_dispatcher {
   const std::string& data_name() const { return data_name_; }
   virtual std::string data_name_uid() const;
 
+  /// The player's id, which the slots' stores are named after; empty for a guest.
+  static const std::string& user_id();
+  static void set_user_id(std::string id);
+
  protected:
   /// An interval of 0 lets every save through.
   explicit save_data_abstract(std::string data_name, double save_interval_sec = 0);

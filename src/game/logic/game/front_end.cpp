@@ -1,21 +1,14 @@
 #include "game/logic/game/front_end.hpp"
 
-#include "engine/runtime/singleton.hpp"
+#include "game/common_lib/hook/installed_hook.hpp"
 #include "game/common_lib/stage/stage_abstract.hpp"
 
 namespace qm {
-namespace {
 
-struct front_end_holder : singleton<front_end_holder> {
-  std::shared_ptr<front_end> installed = std::make_shared<front_end>();
-};
-
-}  // namespace
-
-front_end& front_end::get() { return *front_end_holder::getInstance().installed; }
+front_end& front_end::get() { return installed_hook<front_end>::get(); }
 
 void front_end::install(std::shared_ptr<front_end> installed) {
-  front_end_holder::getInstance().installed = std::move(installed);
+  installed_hook<front_end>::install(std::move(installed));
 }
 
 std::shared_ptr<stage_abstract> front_end::make_stage(stage_enum) { return std::make_shared<stage_abstract>(); }

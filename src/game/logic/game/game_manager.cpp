@@ -1,6 +1,7 @@
 #include "game/logic/game/game_manager.hpp"
 
 #include "engine/runtime/runtime.hpp"
+#include "game/common_lib/hook/rules_hook.hpp"
 #include "game/common_lib/image/image_manager.hpp"
 #include "game/common_lib/stage/stage_manager.hpp"
 #include "game/conf.hpp"
@@ -85,9 +86,29 @@ stage_enum first_screen() {
 
 bool has_user_id() { return !user::user_data::getInstance().uid().empty(); }
 
+/// What the services ask of the game: this is its bus, it knows when the game is restored, and the player may switch
+/// the music and the effects off, which a video does too.
+class game_rules final : public rules_hook {
+ public:
+  explicit game_rules(game_manager& game) : game_(game) {}
+
+  event_dispatcher& bus() override { return game_; }
+  bool did_load_saved_data() const override { return game_.did_load_saved_data(); }
+  bool allows_music() const override { return !game_.is_ad_playing() && save_data::getInstance().use_bgm(); }
+  bool allows_effects() const override { return !game_.is_ad_playing() && save_data::getInstance().use_fx(); }
+
+ private:
+  game_manager& game_;
+};
+
 }  // namespace
 
-game_manager::game_manager() { lang_manager::getInstance().set_lang(language_of_device(device().language)); }
+game_manager::game_manager() {
+  rules_hook::install(std::make_shared<game_rules>(*this));
+  lang_manager::getInstance().set_lang(language_of_device(device().language));
+}
+
+game_manager::~game_manager() { rules_hook::uninstall(); }
 
 void game_manager::init() {
   frame_calc_ = {};

@@ -75,6 +75,7 @@ class game_manager : public event_dispatcher, public singleton<game_manager> {
  private:
   friend singleton;
   game_manager();
+  ~game_manager();
 
   void load_next_table();
   void load_next_cloud_copy();

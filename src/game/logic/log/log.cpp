@@ -4,8 +4,9 @@
 
 #include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "game/common_lib/hook/rules_hook.hpp"
 #include "game/conf.hpp"
-#include "game/logic/game/game_manager.hpp"
+#include "game/logic/game/game_enum.hpp"
 #include "game/logic/log/log_enum.hpp"
 
 namespace qm::logic::log {
@@ -24,13 +25,12 @@ void print_line(std::string_view line) {
 void print_trace(std::string_view tag, std::string_view text) { print_line(fmt::format("[{}]{}", tag, text)); }
 
 void track_event(std::string category, std::string action, std::string label, int value) {
-  game::game_manager::getInstance().dispatch_event(game_enum::EVENT_TRACK_EVENT,
-                                                   {std::move(category), std::move(action), std::move(label), value});
+  rules_hook::get().bus().dispatch(game_enum::EVENT_TRACK_EVENT,
+                                   {std::move(category), std::move(action), std::move(label), value});
 }
 
 void track_page_view(std::string path, std::string title) {
-  game::game_manager::getInstance().dispatch_event(game_enum::EVENT_TRACK_PAGE_VIEW,
-                                                   {std::move(path), std::move(title)});
+  rules_hook::get().bus().dispatch(game_enum::EVENT_TRACK_PAGE_VIEW, {std::move(path), std::move(title)});
 }
 
 bool check_gold(std::string_view usage, double previous, double current, int) {

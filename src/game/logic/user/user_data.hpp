@@ -4,6 +4,7 @@
 
 #include "engine/runtime/event.hpp"
 #include "engine/runtime/singleton.hpp"
+#include "game/common_lib/save_data/save_data_abstract.hpp"
 #include "game/logic/util/saved_state.hpp"
 
 namespace qm::logic::user {
@@ -84,8 +85,8 @@ class user_data : public event_dispatcher, public util::saved_state, public sing
   bool earn_reserved_purchases();
 
   /// Empty in builds without a platform login.
-  const std::string& uid() const { return uid_; }
-  void set_uid(std::string uid) { uid_ = std::move(uid); }
+  const std::string& uid() const { return save_data_abstract::user_id(); }
+  void set_uid(std::string uid) { save_data_abstract::set_user_id(std::move(uid)); }
 
  private:
   friend singleton;
@@ -112,7 +113,6 @@ class user_data : public event_dispatcher, public util::saved_state, public sing
   account account_;
   double dps_ = 0;
   double touch_damage_ = 0;
-  std::string uid_;
   std::string reserved_purchase_items_;
 };
 

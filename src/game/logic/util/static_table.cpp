@@ -4,8 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common_lib/file_loader/file_loader.hpp"
+#include "game/common_lib/hook/rules_hook.hpp"
+#include "game/logic/EventIDManager.hpp"
 #include "game/logic/enums.hpp"
-#include "game/logic/game/game_manager.hpp"
 #include "game/logic/lang/lang_manager.hpp"
 #include "game/logic/log/log.hpp"
 #include "game/logic/util/util.hpp"
@@ -24,7 +25,7 @@ void static_table::on_loaded_file(const std::string& url, std::string_view text)
   } catch (const std::exception& error) {
     log::print_trace(tag_, fmt::format("onLoadedFile error : {}", error.what()));
     if (report_ == failure::also_on_screen) {
-      game::game_manager::getInstance().dispatch_debug_msg(fmt::format("{} error : {}", tag_, error.what()));
+      rules_hook::get().bus().dispatch(EventIDManager::DEBUG_TEXT, fmt::format("{} error : {}", tag_, error.what()));
     }
     report_load_failure(url);
     return;
