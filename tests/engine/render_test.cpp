@@ -5,6 +5,7 @@
 #include "engine/figures.hpp"
 #include "engine/motion/particles.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/shader.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/runtime/tween.hpp"
 #include "support/host_fixture.hpp"
@@ -131,6 +132,29 @@ TEST_F(Render, ALabelLooksTheSameAfterThousandsOfOthersHavePassedThroughTheCache
 }
 
 /// Set QM_SHOT to a file name to look at it.
+TEST_F(Render, AShaderThatDoesNotBuildThrowsWithTheDriversLog) {
+  constexpr const char* VERTEX = "attribute vec4 at;\nvoid main() { gl_Position = at; }";
+  constexpr const char* FRAGMENT = "precision mediump float;\nvoid main() { gl_FragColor = vec4(1.0); }";
+  constexpr const char* BROKEN = "void main() { gl_Position = vec4(1.0) }";
+  constexpr const char* UNFED = "precision mediump float;\nvarying vec4 tint;\nvoid main() { gl_FragColor = tint; }";
+  const struct {
+    const char* vertex;
+    const char* fragment;
+    const char* says;
+  } cases[] = {{BROKEN, FRAGMENT, "refused the vertex shader: "},
+               {VERTEX, BROKEN, "refused the fragment shader: "},
+               {VERTEX, UNFED, "refused to link the shaders: "}};
+  const std::array<const char*, 1> attributes{"at"};
+  for (const auto& each : cases) {
+    EXPECT_THAT([&] { make_program(each.vertex, each.fragment, attributes); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr(each.says), testing::ContainsRegex(": .*[Ee][Rr][Rr][Oo][Rr]"))))
+        << each.says;
+  }
+  EXPECT_NE(make_program(VERTEX, FRAGMENT, attributes), 0u);
+  check_gl_errors("the shaders");
+}
+
 TEST_F(Render, ASceneOfEveryKindOfObject) {
   add_box(root(), {0, 0, 1280, 720}, 0x4B3F78);
   const char* const paragraphs[] = {"اضغط على الوحش لتجمع الذهب وتستأجر المرتزقة",

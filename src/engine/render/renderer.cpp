@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/render/label_cache.hpp"
+#include "engine/render/shader.hpp"
 #include "engine/render/texture_page.hpp"
 #include "engine/runtime/runtime.hpp"
 
@@ -57,15 +58,6 @@ void main() {
   gl_FragColor = texel;
 })";
 
-void attach_shader(GLuint program, GLenum kind, const std::string& source) {
-  const GLuint shader = glCreateShader(kind);
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  glAttachShader(program, shader);
-  glDeleteShader(shader);
-}
-
 std::vector<GLushort> quad_indexes() {
   std::vector<GLushort> indexes;
   for (std::size_t first = 0; first < draw_list::MAX_BATCH_VERTICES; first += 4) {
@@ -83,20 +75,9 @@ bool driver_says(GLenum topic, const char* word) {
 
 renderer::program renderer::link(bool filtered, bool tinted) {
   const std::string defines = std::string(filtered ? "#define FILTERED\n" : "") + (tinted ? "#define TINTED\n" : "");
-  const GLuint id = glCreateProgram();
-  attach_shader(id, GL_VERTEX_SHADER, defines + VERTEX_SHADER);
-  attach_shader(id, GL_FRAGMENT_SHADER, defines + FRAGMENT_SHADER);
-  glBindAttribLocation(id, POSITION_AND_UV, "position_and_uv");
-  glBindAttribLocation(id, COLOR, "color");
-  glLinkProgram(id);
-
-  GLint linked = GL_FALSE;
-  glGetProgramiv(id, GL_LINK_STATUS, &linked);
-  if (!linked) {
-    char log[512] = "";
-    glGetProgramInfoLog(id, sizeof log, nullptr, log);
-    throw std::runtime_error(std::string("the graphics driver refused the shaders: ") + log);
-  }
+  constexpr std::array<const char*, 2> ATTRIBUTES{"position_and_uv", "color"};
+  static_assert(ATTRIBUTES.size() == COLOR + 1);
+  const GLuint id = make_program(defines + VERTEX_SHADER, defines + FRAGMENT_SHADER, ATTRIBUTES);
   return {id, glGetUniformLocation(id, "scale"), glGetUniformLocation(id, "rows")};
 }
 
@@ -166,6 +147,7 @@ void renderer::submit() {
     glVertexAttribPointer(POSITION_AND_UV, 4, GL_FLOAT, GL_FALSE, sizeof(vertex), at(0));
     glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), at(offsetof(vertex, color)));
     draw_quads(each.vertices.size() / 4);
+    check_gl_errors("a batch");
     first += each.vertices.size();
   }
 }
