@@ -135,6 +135,25 @@ TEST_F(Display, ATrimmedPictureMeasuresAsItsFrameAndKeepsThePageAlive) {
   EXPECT_EQ(take_census().textures, pages);
 }
 
+TEST_F(Display, APictureThatTheAtlasLacksIsCountedAndHeardAsAMiss) {
+  const auto atlas = texture_atlas::parse(
+      texture::white(), R"(<TextureAtlas><SubTexture name="here" x="0" y="0" width="1" height="1"/></TextureAtlas>)",
+      "sheet");
+  const int before = times_missed(miss_kind::texture, "sheet:gone");
+  std::vector<std::string> heard;
+  connection hearing = on_miss([&](miss_kind kind, std::string_view name) {
+    heard.push_back(std::string(name_of(kind)) + " " + std::string(name));
+  });
+
+  EXPECT_TRUE(atlas->get_texture("here"));
+  EXPECT_FALSE(atlas->get_texture("gone"));
+  hearing.cancel();
+  EXPECT_FALSE(atlas->get_texture("gone"));
+  EXPECT_THAT(heard, ElementsAre("texture sheet:gone"));
+  EXPECT_EQ(times_missed(miss_kind::texture, "sheet:gone"), before + 2);
+  EXPECT_FALSE(misses(miss_kind::texture).contains("sheet:here"));
+}
+
 TEST_F(Display, APictureShownSmallKeepsItsSizeWithFewerPixels) {
   struct shown {
     double scale;

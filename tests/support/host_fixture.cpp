@@ -78,4 +78,10 @@ std::uint32_t color_at(const bitmap& picture, int x, int y) {
   return picture.pixels.at(at) << 16 | picture.pixels.at(at + 1) << 8 | picture.pixels.at(at + 2);
 }
 
+int times_missed(miss_kind kind, std::string_view name) {
+  const miss_tally& tally = misses(kind);
+  const auto found = tally.find(name);
+  return found == tally.end() ? 0 : found->second;
+}
+
 }  // namespace qm::test

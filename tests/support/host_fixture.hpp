@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/runtime/census.hpp"
 #include "host/common/visible_texts.hpp"
 #include "host/headless/headless_host.hpp"
 #include "host/posix/temp_folder.hpp"
@@ -39,5 +40,8 @@ bitmap solid_bitmap(int width, int height, std::uint32_t color = 0xFFFFFF);
 bytes solid_png(int width, int height, std::uint32_t color = 0xFFFFFF);
 /// As 0xRRGGBB.
 std::uint32_t color_at(const bitmap& picture, int x, int y);
+
+/// How often the program has asked for that and not found it.
+int times_missed(miss_kind kind, std::string_view name);
 
 }  // namespace qm::test

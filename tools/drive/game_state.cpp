@@ -55,6 +55,13 @@ json live_objects() {
           {"timers", live.timers}};
 }
 
+/// By kind, how often each missing name was asked for.
+json missing() {
+  json all = json::object();
+  for (const miss_kind kind : MISS_KINDS) all[std::string(name_of(kind))] = misses(kind);
+  return all;
+}
+
 json tutorial_step() {
   const auto& tutorial = tutorial_manager::getInstance();
   return tutorial.is_playing() ? json(tutorial.current_step()) : json();
@@ -99,7 +106,8 @@ json game_state() {
           {"touch_damage", user.touch_damage()},
           {"levels", levels()},
           {"texts", texts()},
-          {"live", live_objects()}};
+          {"live", live_objects()},
+          {"missing", missing()}};
 }
 
 }  // namespace qm::drive

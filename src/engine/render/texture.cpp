@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/texture_page.hpp"
+#include "engine/runtime/census.hpp"
 #include "engine/runtime/xml.hpp"
 
 namespace qm {
@@ -127,12 +128,13 @@ texture texture::framed(point offset, double frame_width, double frame_height) c
   return part({-offset.x, -offset.y, frame_width, frame_height});
 }
 
-std::shared_ptr<texture_atlas> texture_atlas::parse(const texture& page, std::string xml) {
+std::shared_ptr<texture_atlas> texture_atlas::parse(const texture& page, std::string xml, std::string name) {
   const xml_document document(std::move(xml));
   const xml_element root = document.root("TextureAtlas");
   if (!page || !root) return nullptr;
 
   auto atlas = std::make_shared<texture_atlas>();
+  atlas->name_ = std::move(name);
   const double units_per_pixel = page.width() / page.page()->width();
   for (const xml_element& entry : root.children("SubTexture")) {
     const auto units = [&](const char* attribute) { return entry.number(attribute) * units_per_pixel; };
@@ -145,7 +147,12 @@ std::shared_ptr<texture_atlas> texture_atlas::parse(const texture& page, std::st
   return atlas;
 }
 
-texture texture_atlas::get_texture(std::string_view name) const { return find_or_empty(textures_, name); }
+texture texture_atlas::get_texture(std::string_view name) const {
+  const auto found = textures_.find(name);
+  if (found != textures_.end()) return found->second;
+  note_miss(miss_kind::texture, name_.empty() ? std::string(name) : name_ + ":" + std::string(name));
+  return {};
+}
 
 texture asset_registry::get_texture(std::string_view name) const { return find_or_empty(textures_, name); }
 

@@ -58,12 +58,14 @@ class texture_atlas {
  public:
   /// Reads `<TextureAtlas>` with its `<SubTexture name x y width height [frameX frameY frameWidth frameHeight]>`, all
   /// in pixels; the frame's x and y are 0 or negative. Null when the page is empty or the text is no such document.
-  static std::shared_ptr<texture_atlas> parse(const texture& page, std::string xml);
+  /// The name says where the atlas came from when a picture is missed.
+  static std::shared_ptr<texture_atlas> parse(const texture& page, std::string xml, std::string name = {});
 
-  /// Empty when the atlas has no such picture.
+  /// Empty, and counted as a miss, when the atlas has no such picture.
   texture get_texture(std::string_view name) const;
 
  private:
+  std::string name_;
   std::map<std::string, texture, std::less<>> textures_;
 };
 

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/connection.hpp"
+
 namespace qm {
 
 /// Counts the live objects of one kind, which is how a leak shows long before memory runs out.
@@ -35,5 +42,22 @@ struct census {
 };
 
 census take_census();
+
+/// What is asked for by name and is not there shows as nothing, or sounds as silence; the census counts it instead.
+enum class miss_kind { texture, text, sound };
+inline constexpr miss_kind MISS_KINDS[] = {miss_kind::texture, miss_kind::text, miss_kind::sound};
+
+constexpr std::string_view name_of(miss_kind kind) {
+  constexpr std::string_view NAMES[] = {"texture", "text", "sound"};
+  return NAMES[static_cast<int>(kind)];
+}
+
+/// How often each missing name of one kind was asked for since the program started.
+using miss_tally = std::map<std::string, int, std::less<>>;
+
+void note_miss(miss_kind kind, std::string_view name);
+const miss_tally& misses(miss_kind kind);
+/// Hears each miss for as long as the connection lasts.
+connection on_miss(std::function<void(miss_kind, std::string_view)> listener);
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include "game/common_lib/file_loader/texture_atlas_loader.hpp"
 
+#include <filesystem>
+
 #include "game/common_lib/file_loader/file_loader.hpp"
 #include "game/conf.hpp"
 #include "game/logic/enums.hpp"
@@ -32,7 +34,7 @@ void texture_atlas_loader::load_page(const atlas_paths& paths, std::string xml, 
   const std::string url = conf::is_mobile() ? paths.atf : paths.png;
   const auto make_atlas = [url, xml_url = paths.xml, xml = std::move(xml), asked](const texture& page) {
     if (!page) return asked.fail(url);
-    const auto atlas = texture_atlas::parse(page, xml);
+    const auto atlas = texture_atlas::parse(page, xml, std::filesystem::path(xml_url).stem().string());
     atlas ? asked.succeed(atlas) : asked.fail(xml_url);
   };
 

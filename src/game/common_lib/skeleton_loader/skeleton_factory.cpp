@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "engine/ports/ports.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/common_lib/file_loader/file_loader.hpp"
@@ -75,7 +77,8 @@ void skeleton_library::parse_data(const std::string& url, bytes_view file, const
   decoding_[url] = {asked};
   const auto skeleton = std::make_shared<const skeleton_data>(std::move(unpacked->skeleton));
   const auto on_page = [this, url, skeleton, xml = std::move(unpacked->atlas_xml)](std::optional<bitmap> page) {
-    finish(url, {skeleton, page ? texture_atlas::parse(texture::from_bitmap(*page), xml) : nullptr});
+    const std::string name = std::filesystem::path(url).stem().string();
+    finish(url, {skeleton, page ? texture_atlas::parse(texture::from_bitmap(*page), xml, name) : nullptr});
   };
   keep(running_, host_ports().pictures.decode(std::move(unpacked->picture), on_page));
 }
