@@ -59,7 +59,8 @@ void mobile::listen() {
                 application.on(EVENT_EXITING, [this] { onExiting(); }),
                 application.on(EVENT_BACK_KEY, [this] { click_back(); }),
                 game.on(game_enum::EVENT_EXIT_GAME, [] { host_ports().system.quit(); }),
-                game.on(game_enum::EVENT_UPDATE_DATA, [this] { data_update_.update(); })};
+                game.on(game_enum::EVENT_UPDATE_DATA, [this] { data_update_.update(); }),
+                logic::log::trace_misses()};
 }
 
 void mobile::onDeactivate() {

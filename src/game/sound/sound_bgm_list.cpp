@@ -1,17 +1,13 @@
 #include "game/sound/sound_bgm_list.hpp"
 
-#include "game/conf.hpp"
+#include <fmt/core.h>
 
 namespace qm {
 
 using namespace sound_enum;
 
 void sound_bgm_list::load() {
-  const std::string folder = conf::cdnurl() + "sound/bgm/";
-  const auto add = [&](bgm id, const char* file) { tracks_.try_emplace(id, id, folder + file); };
-  add(BGM_NORMAL, "normal.mp3");
-  add(BGM_BIG_BOSS, "big_boss_battle.mp3");
-  add(BGM_FINAL_BATTLE, "final_battle.mp3");
+  for (const auto& [id, name] : TRACK_FILES) tracks_.try_emplace(id, id, fmt::format("sound/bgm/{}.mp3", name));
 }
 
 bool sound_bgm_list::play(bgm id, double volume, bool fade) {

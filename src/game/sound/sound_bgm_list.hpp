@@ -1,11 +1,20 @@
 #pragma once
 
 #include <map>
+#include <string_view>
+#include <utility>
 
 #include "game/sound/sound_enum.hpp"
 #include "game/sound/sound_item.hpp"
 
 namespace qm {
+
+/// Each track's file, in "sound/bgm/" and without its ".mp3".
+inline constexpr std::pair<sound_enum::bgm, std::string_view> TRACK_FILES[] = {
+    {sound_enum::BGM_NORMAL, "normal"},
+    {sound_enum::BGM_BIG_BOSS, "big_boss_battle"},
+    {sound_enum::BGM_FINAL_BATTLE, "final_battle"},
+};
 
 /// The music: one track at a time, which fades out before the next fades in.
 class sound_bgm_list {

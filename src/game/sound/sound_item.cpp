@@ -4,22 +4,32 @@
 
 #include "engine/display/display_tree.hpp"
 #include "engine/ports/ports.hpp"
+#include "engine/runtime/census.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/runtime/tween.hpp"
+#include "game/conf.hpp"
 
 namespace qm {
 
 constexpr double MAX_VOLUME = 10;
 
-sound_item::sound_item(unsigned type, const std::string& url) : type_(type) {
-  loading_ = host_ports().audio.load(url, [this](std::shared_ptr<audio_clip> clip) {
+sound_item::sound_item(unsigned type, std::string file) : type_(type), file_(std::move(file)) {
+  loading_ = host_ports().audio.load(conf::cdnurl() + file_, [this](std::shared_ptr<audio_clip> clip) {
     clip_ = std::move(clip);
-    if (clip_ && play_when_loaded_) start_channel();
+    if (!play_when_loaded_) return;
+    if (clip_) {
+      start_channel();
+    } else {
+      note_missing();
+    }
   });
 }
 
 bool sound_item::play(double volume, int loop_count) {
-  if (!clip_ && !loading_.active()) return false;
+  if (!clip_ && !loading_.active()) {
+    note_missing();
+    return false;
+  }
   volume_ = std::clamp(volume, 0.0, MAX_VOLUME);
   loop_count_ = loop_count;
   play_when_loaded_ = !clip_;
@@ -54,6 +64,8 @@ bool sound_item::start_channel() {
   channels_.push_back(std::move(channel));
   return true;
 }
+
+void sound_item::note_missing() const { note_miss(miss_kind::sound, file_); }
 
 void sound_item::fade_to(double seconds, double volume, std::function<void()> on_done) {
   fade_ =

@@ -9,10 +9,12 @@ class sound_item {
  public:
   static constexpr int FOR_EVER = 0;
 
-  sound_item(unsigned type, const std::string& url);
+  /// The file is the sound's path in the cache.
+  sound_item(unsigned type, std::string file);
   sound_item(const sound_item&) = delete;
 
-  /// A sound that is still loading starts when it is in. False when its file is broken or no channel is free.
+  /// A sound that is still loading starts when it is in. False when its file is broken or no channel is free; a
+  /// broken or missing file counts as a miss.
   bool play(double volume, int loop_count);
   void stop();
 
@@ -26,9 +28,11 @@ class sound_item {
 
  private:
   bool start_channel();
+  void note_missing() const;
   void fade_to(double seconds, double volume, std::function<void()> on_done);
 
   unsigned type_;
+  std::string file_;
   std::shared_ptr<audio_clip> clip_;
   std::vector<std::unique_ptr<audio_channel>> channels_;
   double volume_ = 1;

@@ -5,6 +5,7 @@
 #include "engine/display/text_field.hpp"
 #include "engine/ports/ports.hpp"
 #include "game/common_lib/font/font_finder.hpp"
+#include "game/common_lib/image/image_manager.hpp"
 #include "game/conf.hpp"
 #include "game/logic/digit/digit_manager.hpp"
 #include "game/logic/enums.hpp"
@@ -14,6 +15,7 @@
 #include "game/logic/util/frame_calculator.hpp"
 #include "game/logic/util/timeout_obj.hpp"
 #include "game/logic/util/util_crypt.hpp"
+#include "game/sound/sound_manager.hpp"
 #include "shell_fixture.hpp"
 
 namespace qm::test {
@@ -54,6 +56,36 @@ TEST_F(Device, TracesInDebugModesOnly) {
   logic::log::print_trace("data_update", "complete");
   EXPECT_THAT(debug_lines, ElementsAre("[data_update]complete"));
   EXPECT_THROW(conf::set_version("nightly"), std::invalid_argument);
+}
+
+TEST_F(Device, CountsAndTracesWhatIsAskedForAndMissing) {
+  conf::set_version("dev");
+  const connection tracing = logic::log::trace_misses();
+  struct miss {
+    miss_kind kind;
+    const char* name;
+    int times;
+  };
+  // The effect misses once when its load finds no file, and again when it is asked for after that.
+  const miss expected[] = {{miss_kind::text, "TXT_NOWHERE", 1},
+                           {miss_kind::texture, "nowhere", 1},
+                           {miss_kind::sound, "sound/effect/levelup.mp3", 2}};
+  std::vector<int> before;
+  for (const miss& each : expected) before.push_back(times_missed(each.kind, each.name));
+
+  EXPECT_EQ(text_of(text_key{"TXT_NOWHERE"}), "");
+  EXPECT_FALSE(image_manager::getInstance().get_texture("nowhere"));
+  auto& sounds = sound_manager::getInstance();
+  sounds.load();
+  EXPECT_TRUE(sounds.play_effect(sound_enum::SOUND_LEVELUP)) << "it waits for its file";
+  host.wait(0.1);
+  EXPECT_FALSE(sounds.play_effect(sound_enum::SOUND_LEVELUP));
+
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(times_missed(expected[i].kind, expected[i].name), before[i] + expected[i].times) << expected[i].name;
+  }
+  EXPECT_THAT(debug_lines, testing::IsSupersetOf({"[missing]text : TXT_NOWHERE", "[missing]texture : nowhere",
+                                                  "[missing]sound : sound/effect/levelup.mp3"}));
 }
 
 TEST_F(Device, FrameMeterSkipsTheTimeBeforeAReset) {

@@ -1,5 +1,8 @@
 #include "game/common_lib/image/image_manager.hpp"
 
+#include <fmt/core.h>
+
+#include "engine/runtime/census.hpp"
 #include "game/common_lib/file_loader/texture_atlas_loader.hpp"
 #include "game/loading/loading_manager.hpp"
 #include "game/update/data_update.hpp"
@@ -15,12 +18,17 @@ std::shared_ptr<texture_atlas> image_manager::get_atlas(std::string_view name) {
 
 texture image_manager::get_texture_from_atlas(std::string_view atlas_name, std::string_view texture_name) {
   const auto atlas = get_atlas(atlas_name);
-  return atlas ? atlas->get_texture(texture_name) : texture();
+  if (atlas) return atlas->get_texture(texture_name);
+  note_miss(miss_kind::texture, fmt::format("{} (not loaded):{}", atlas_name, texture_name));
+  return {};
 }
 
 texture image_manager::get_texture(const std::string& name, bool reuse) {
   if (reuse && assets_.get_texture(name)) return assets_.get_texture(name);
-  if (name != embed_image_name::bg_white) return {};
+  if (name != embed_image_name::bg_white) {
+    note_miss(miss_kind::texture, name);
+    return {};
+  }
   const texture made = texture::white();
   if (reuse) assets_.add_texture(name, made);
   return made;

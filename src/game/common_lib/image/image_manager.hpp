@@ -41,4 +41,10 @@ inline texture ingame_texture(std::string_view name) {
   return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_INGAME, name);
 }
 
+/// The same for a screen that can do without it, as the login screen must: nothing, and no miss, until the atlas is in.
+inline texture ingame_texture_once_loaded(std::string_view name) {
+  const auto atlas = image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_INGAME);
+  return atlas ? atlas->get_texture(name) : texture();
+}
+
 }  // namespace qm

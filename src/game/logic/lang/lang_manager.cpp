@@ -6,6 +6,7 @@
 
 #include "engine/display/text_field.hpp"
 #include "engine/ports/ports.hpp"
+#include "engine/runtime/census.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/conf.hpp"
 #include "game/logic/log/log.hpp"
@@ -62,7 +63,9 @@ void lang_manager::set_lang(language id) {
 
 std::string lang_manager::get_text(text_key key) const {
   const auto found = data_.find(key.name);
-  return found == data_.end() ? "" : found->second;
+  if (found != data_.end()) return found->second;
+  note_miss(miss_kind::text, key.name);
+  return "";
 }
 
 std::string lang_manager::str_lang(language id) const {

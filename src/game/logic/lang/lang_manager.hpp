@@ -36,7 +36,7 @@ class lang_manager : public event_dispatcher, public singleton<lang_manager> {
   void set_lang(lang_enum::language id);
   lang_enum::language lang_type() const { return lang_type_; }
 
-  /// Empty when the table has no such row.
+  /// Empty, and counted as a miss, when the table has no such row.
   std::string get_text(lang_enum::text_key key) const;
   /// A language's own name.
   std::string str_lang(lang_enum::language id) const;

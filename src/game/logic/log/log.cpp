@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/ports/ports.hpp"
+#include "engine/runtime/census.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/common_lib/hook/rules_hook.hpp"
 #include "game/conf.hpp"
@@ -23,6 +24,12 @@ void print_line(std::string_view line) {
 }
 
 void print_trace(std::string_view tag, std::string_view text) { print_line(fmt::format("[{}]{}", tag, text)); }
+
+connection trace_misses() {
+  return on_miss([](miss_kind kind, std::string_view name) {
+    print_trace("missing", fmt::format("{} : {}", name_of(kind), name));
+  });
+}
 
 void track_event(std::string category, std::string action, std::string label, int value) {
   rules_hook::get().bus().dispatch(game_enum::EVENT_TRACK_EVENT,

@@ -3,12 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/runtime/connection.hpp"
+
 /// Diagnostics, and the one place where an analytics service would be attached.
 namespace qm::logic::log {
 
 /// These write to the debug output, in debug builds only; the second as "[tag]text".
 void print_line(std::string_view line);
 void print_trace(std::string_view tag, std::string_view text);
+/// Traces each picture, text and sound that is asked for and missing, for as long as the connection lasts.
+connection trace_misses();
 
 /// These leave as events of the game bus.
 void track_event(std::string category, std::string action, std::string label, int value = -1);

@@ -20,7 +20,7 @@ void exit_game::init_contents() {
   init_img(group(), atlas(), "footer", {.x = 75.5, .y = 314});
   init_message(group(), {90, 326, 170, 48}, text_of(lang_enum::TXT_VIEW_ANOTHER_GAME), 22, h_align::right);
   const auto view = [] { game_manager::getInstance().show_webpage(settings::URL_KORAVEL_GAMES); };
-  init_answer(group(), ingame_texture(art::btn_shop_item), {266, 321}, lang_enum::TXT_VIEW, view, YELLOW);
+  init_answer(group(), ingame_texture_once_loaded(art::btn_shop_item), {266, 321}, lang_enum::TXT_VIEW, view, YELLOW);
 }
 
 void exit_game::on_click_yes() {
