@@ -10,6 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 class easy_road : public scenario {
@@ -47,6 +48,7 @@ TEST_F(easy_road, the_bot_plays_from_the_first_start_to_the_ending_and_beyond) {
   EXPECT_GT(player.key(), keys);
   EXPECT_EQ(state()["stage"], 1);
   play("bot 300 stage 6");
+  EXPECT_THAT(missed(), IsEmpty());
 }
 
 struct monkey_run {
@@ -65,6 +67,7 @@ TEST_P(monkey, leaves_the_game_sound) {
     resume({.stage = 99, .levels = {{0, 300}, {1, 100}, {2, 50}}, .gold = 1e14, .ruby = 2000, .key = 5000});
   }
   play("monkey 900");
+  EXPECT_THAT(missed(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(modes, monkey,

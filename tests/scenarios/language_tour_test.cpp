@@ -216,6 +216,7 @@ TEST_P(language_tour, every_text_is_whole_and_readable) {
   stop_at("ending");
 
   for (const std::string& fault : faults_) ADD_FAILURE() << fault;
+  EXPECT_THAT(missed(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(all, language_tour, testing::ValuesIn(tour_plans()), testing::PrintToStringParamName());

@@ -18,6 +18,15 @@ class scenario : public host_fixture {
   /// Lines of a `drive` script; one that fails ends the test.
   void play(const std::string& script) { game.play(script); }
   static nlohmann::json state() { return drive::game_state(); }
+  /// What was asked for and not there, as "kind name".
+  static std::vector<std::string> missed() {
+    const nlohmann::json missing = state()["missing"];
+    std::vector<std::string> all;
+    for (const auto& [kind, names] : missing.items()) {
+      for (const auto& [name, count] : names.items()) all.push_back(kind + " " + name);
+    }
+    return all;
+  }
 
   std::ostringstream printed;
   drive::driver game;
