@@ -8,9 +8,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class fuzz_target : public testing::TestWithParam<target_list::value_type> {};
+class FuzzTarget : public testing::TestWithParam<target_list::value_type> {};
 
-TEST_P(fuzz_target, takes_its_seeds_and_all_that_once_broke_it) {
+TEST_P(FuzzTarget, TakesItsSeedsAndAllThatOnceBrokeIt) {
   const auto& [name, make_target] = GetParam();
   const auto reader = make_target();
   for (const bytes& seed : reader->seeds()) {
@@ -23,7 +23,7 @@ TEST_P(fuzz_target, takes_its_seeds_and_all_that_once_broke_it) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(all, fuzz_target, testing::ValuesIn(all_targets()),
+INSTANTIATE_TEST_SUITE_P(All, FuzzTarget, testing::ValuesIn(all_targets()),
                          [](const auto& run) { return run.param.first; });
 
 }  // namespace

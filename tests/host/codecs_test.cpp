@@ -13,7 +13,7 @@ bytes from_hex(std::string_view hex) {
 }
 
 // NIST SP 800-38A, F.2.1 and F.2.2.
-TEST(codecs, aes_agrees_with_the_published_vector) {
+TEST(Codecs, AesAgreesWithThePublishedVector) {
   const bytes key = from_hex("2b7e151628aed2a6abf7158809cf4f3c");
   const bytes iv = from_hex("000102030405060708090a0b0c0d0e0f");
   const bytes plain = from_hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
@@ -28,14 +28,14 @@ TEST(codecs, aes_agrees_with_the_published_vector) {
 }
 
 // RFC 3174, section 7.3.
-TEST(codecs, sha1_agrees_with_the_published_vectors) {
+TEST(Codecs, Sha1AgreesWithThePublishedVectors) {
   posix_codecs codecs;
   EXPECT_EQ(codecs.sha1("abc"), from_hex("a9993e364706816aba3e25717850c26c9cd0d89d"));
   EXPECT_EQ(codecs.sha1(bytes(1'000'000, 'a')), from_hex("34aa973cd4c4daa4f61eeb2bdbad27316534016f"));
 }
 
 // RFC 4648, section 10.
-TEST(codecs, base64_agrees_with_the_published_vectors) {
+TEST(Codecs, Base64AgreesWithThePublishedVectors) {
   posix_codecs codecs;
   for (const auto& [plain, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
     EXPECT_EQ(codecs.base64_encode(plain), text);
@@ -44,7 +44,7 @@ TEST(codecs, base64_agrees_with_the_published_vectors) {
   for (const char* broken : {"Zm9v!mFy", "Zg=a", "Z===", "Zm9vY"}) EXPECT_FALSE(codecs.base64_decode(broken)) << broken;
 }
 
-TEST(codecs, inflate_makes_the_stated_size_or_nothing) {
+TEST(Codecs, InflateMakesTheStatedSizeOrNothing) {
   const bytes deflated = from_hex("cb48cdc9c957c8402701");
   const bytes plain = "hello hello hello hello";
 

@@ -28,7 +28,7 @@ bool eventually(const std::function<bool()>& is_done) {
   return false;
 }
 
-TEST(desktop, takes_real_input_through_a_resized_window_and_exits_on_a_signal) {
+TEST(Desktop, TakesRealInputThroughAResizedWindowAndExitsOnASignal) {
   const test::virtual_display display;
   const temp_folder data;
   desktop_host host({.width = 400, .height = 200, .package = data.path(), .data_dir = data.path()}, false);
@@ -64,7 +64,7 @@ TEST(desktop, takes_real_input_through_a_resized_window_and_exits_on_a_signal) {
   EXPECT_THAT(heard, testing::ElementsAre("click", "back", "deactivate", "activate", "exiting"));
 }
 
-class desktop_ports : public test::host_fixture {
+class DesktopPorts : public test::host_fixture {
  protected:
   void install(const std::string& program, const std::string& script) {
     fs::permissions(folder.write("bin/" + program, "#!/bin/sh\n" + script), fs::perms::owner_all);
@@ -79,7 +79,7 @@ class desktop_ports : public test::host_fixture {
   }
 };
 
-TEST_F(desktop_ports, a_save_goes_where_the_chooser_says_or_else_to_the_documents) {
+TEST_F(DesktopPorts, ASaveGoesWhereTheChooserSaysOrElseToTheDocuments) {
   desktop_dialogs dialogs(folder / "documents");
   const std::string suggested = folder / "documents/qm $(x).dat";
   EXPECT_EQ(save(dialogs).fallback_path, suggested);
@@ -97,7 +97,7 @@ TEST_F(desktop_ports, a_save_goes_where_the_chooser_says_or_else_to_the_document
   EXPECT_EQ(save(dialogs).result, dialog_result::failed);
 }
 
-TEST_F(desktop_ports, a_finished_sound_leaves_alone_the_next_on_its_channel) {
+TEST_F(DesktopPorts, AFinishedSoundLeavesAloneTheNextOnItsChannel) {
   const std::string make =
       "sox -V1 -n -r 44100 -b 16 -t wav - synth 0.1 sine 440 | lame --quiet - " + (folder / "a.mp3").string();
   ASSERT_EQ(std::system(make.c_str()), 0);

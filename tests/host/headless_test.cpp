@@ -9,7 +9,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 
-class headless : public test::host_fixture {
+class Headless : public test::host_fixture {
  protected:
   std::optional<bytes> load(const std::string& url) {
     std::optional<bytes> loaded;
@@ -21,7 +21,7 @@ class headless : public test::host_fixture {
   }
 };
 
-TEST_F(headless, timers_run_at_their_own_moments_and_both_clocks_move_together) {
+TEST_F(Headless, TimersRunAtTheirOwnMomentsAndBothClocksMoveTogether) {
   const double start = wall_ms();
   std::vector<double> moments;
   const connection ticking = every(7, [&] { moments.push_back(now_ms()); });
@@ -40,7 +40,7 @@ TEST_F(headless, timers_run_at_their_own_moments_and_both_clocks_move_together) 
   EXPECT_EQ(wall_ms(), before_restart);
 }
 
-TEST_F(headless, quitting_sends_one_exiting_event_and_stops_time) {
+TEST_F(Headless, QuittingSendsOneExitingEventAndStopsTime) {
   int exits = 0;
   const connections listening{runtime::current().on(EVENT_EXITING, [&] { ++exits; }),
                               delay(105, [] { host_ports().system.quit(); })};
@@ -50,7 +50,7 @@ TEST_F(headless, quitting_sends_one_exiting_event_and_stops_time) {
   EXPECT_EQ(exits, 1);
 }
 
-TEST_F(headless, a_load_answers_later_unless_it_is_dropped) {
+TEST_F(Headless, ALoadAnswersLaterUnlessItIsDropped) {
   write_package("a.txt", "package");
   write_cache("data/a.txt", "cache");
   EXPECT_EQ(load("a.txt"), "package");
@@ -65,7 +65,7 @@ TEST_F(headless, a_load_answers_later_unless_it_is_dropped) {
   EXPECT_FALSE(loading.active());
 }
 
-TEST_F(headless, a_new_archive_gets_a_new_cache_and_only_our_old_ones_go) {
+TEST_F(Headless, ANewArchiveGetsANewCacheAndOnlyOurOldOnesGo) {
   const fs::path foreign = folder.write("data/cache/notes.txt", "not ours");
   write_package("resource.zip", "first");
   host.restart();
@@ -81,7 +81,7 @@ TEST_F(headless, a_new_archive_gets_a_new_cache_and_only_our_old_ones_go) {
   EXPECT_TRUE(fs::exists(foreign));
 }
 
-TEST_F(headless, nothing_is_written_outside_the_cache) {
+TEST_F(Headless, NothingIsWrittenOutsideTheCache) {
   for (const std::string& path : {(folder / "escaped").string(), std::string("a/../../escaped"), std::string()}) {
     EXPECT_FALSE(host_ports().files.write_cache(path, "x")) << path;
   }
@@ -94,7 +94,7 @@ TEST_F(headless, nothing_is_written_outside_the_cache) {
   EXPECT_EQ(load(device().cache_url + "/data/a.txt"), "shipped");
 }
 
-TEST_F(headless, a_failed_save_dialog_is_not_reported_as_done) {
+TEST_F(Headless, AFailedSaveDialogIsNotReportedAsDone) {
   const auto save = [&] {
     dialog_result result{};
     const connection saving =

@@ -15,7 +15,7 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-class storage : public testing::Test {
+class Storage : public testing::Test {
  protected:
   sqlite_storage open(const std::string& name = {}) const {
     return {folder / name, sqlite_storage::survives::power_cut};
@@ -24,7 +24,7 @@ class storage : public testing::Test {
   temp_folder folder;
 };
 
-TEST_F(storage, keeps_any_text_under_any_name) {
+TEST_F(Storage, KeepsAnyTextUnderAnyName) {
   const std::string name = "x'); DROP TABLE property; --";
   const std::string text("금\0화", 7);
   {
@@ -40,7 +40,7 @@ TEST_F(storage, keeps_any_text_under_any_name) {
   EXPECT_EQ(saves.set_aside_path(), "");
 }
 
-TEST_F(storage, a_refused_write_says_so_and_changes_nothing) {
+TEST_F(Storage, ARefusedWriteSaysSoAndChangesNothing) {
   auto saves = open();
   ASSERT_TRUE(saves.write("user", "e", "old"));
   saves.set_read_only(true);
@@ -50,7 +50,7 @@ TEST_F(storage, a_refused_write_says_so_and_changes_nothing) {
   EXPECT_TRUE(saves.write("user", "e", "new"));
 }
 
-TEST_F(storage, a_read_that_fails_is_not_taken_for_a_missing_save) {
+TEST_F(Storage, AReadThatFailsIsNotTakenForAMissingSave) {
   // More than SQLite keeps in memory, so that it has to go back to the file.
   ASSERT_TRUE(open().write("user", "e", std::string(4'000'000, 'x')));
   auto saves = open();
@@ -58,7 +58,7 @@ TEST_F(storage, a_read_that_fails_is_not_taken_for_a_missing_save) {
   EXPECT_THAT([&] { saves.read("user", "e"); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot use the saves")));
 }
 
-TEST_F(storage, keeps_what_it_acknowledged_when_killed) {
+TEST_F(Storage, KeepsWhatItAcknowledgedWhenKilled) {
   const std::string padding(5000, ' ');
   for (const int writes_before_kill : {1, 40, 700}) {
     int acknowledgements[2];
@@ -88,7 +88,7 @@ TEST_F(storage, keeps_what_it_acknowledged_when_killed) {
   }
 }
 
-TEST_F(storage, sets_each_damaged_database_aside_untouched) {
+TEST_F(Storage, SetsEachDamagedDatabaseAsideUntouched) {
   ASSERT_TRUE(open().write("user", "e", std::string(20'000, 'x')));
   const bytes sound = *read_file(folder / "saves.sqlite");
 
@@ -103,7 +103,7 @@ TEST_F(storage, sets_each_damaged_database_aside_untouched) {
   for (const auto& [path, damaged] : set_aside) EXPECT_TRUE(read_file(path) == damaged) << path;
 }
 
-TEST_F(storage, refuses_a_folder_that_is_in_use_or_cannot_be_written) {
+TEST_F(Storage, RefusesAFolderThatIsInUseOrCannotBeWritten) {
   const auto first = open();
   EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
   folder.write("file", "");

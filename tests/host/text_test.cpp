@@ -5,12 +5,12 @@
 namespace qm {
 namespace {
 
-class text : public test::host_fixture {
+class Text : public test::host_fixture {
  protected:
   text_port& setter = host_ports().text;
 };
 
-TEST_F(text, both_fonts_cover_every_script_and_count_what_they_lack) {
+TEST_F(Text, BothFontsCoverEveryScriptAndCountWhatTheyLack) {
   for (const char* font : {"qm", "arial_unicode", "unknown"}) {
     EXPECT_EQ(setter.measure({"Złoto Vàng Золото 골드 ذهب ทอง 金币 ゴールド", font, 20, 900}).missing_glyphs, 0)
         << font;
@@ -19,9 +19,9 @@ TEST_F(text, both_fonts_cover_every_script_and_count_what_they_lack) {
   EXPECT_NE(setter.measure({"Gold", "qm", 20, 900}).width, setter.measure({"Gold", "arial_unicode", 20, 900}).width);
 }
 
-TEST_F(text, lines_break_where_the_language_allows) {
+TEST_F(Text, LinesBreakWhereTheLanguageAllows) {
   const struct {
-    const char* text;
+    const char* Text;
     int lines;
   } cases[] = {{"Wiederauferstehung", 1},
                {"to be", 2},
@@ -30,11 +30,11 @@ TEST_F(text, lines_break_where_the_language_allows) {
                {"สวัสดีครับ", 2},
                {"勇者。", 2},
                {"bad\xFF", 1}};
-  for (const auto& [text, lines] : cases) EXPECT_EQ(setter.measure({text, "qm", 20, 5}).lines, lines) << text;
+  for (const auto& [Text, lines] : cases) EXPECT_EQ(setter.measure({Text, "qm", 20, 5}).lines, lines) << Text;
 }
 
-TEST_F(text, arabic_is_joined_and_aligned_like_any_other_text) {
-  const auto width_of = [&](const char* text) { return setter.measure({text, "arial_unicode", 20, 200}).width; };
+TEST_F(Text, ArabicIsJoinedAndAlignedLikeAnyOtherText) {
+  const auto width_of = [&](const char* Text) { return setter.measure({Text, "arial_unicode", 20, 200}).width; };
   EXPECT_LT(width_of("سسس"), 2.5 * width_of("س"));
 
   const text_picture left = setter.rasterize({"ذهب", "arial_unicode", 20, 200, h_align::left}, 2);
@@ -43,7 +43,7 @@ TEST_F(text, arabic_is_joined_and_aligned_like_any_other_text) {
   EXPECT_NEAR(right.left + right.pixels.width, 400, 4);
 }
 
-TEST_F(text, glyphs_stand_on_the_baseline_inside_their_outline_and_drop) {
+TEST_F(Text, GlyphsStandOnTheBaselineInsideTheirOutlineAndDrop) {
   text_block block{"I", "arial_unicode", 50, 100, h_align::left, 0xFF8000};
   const text_picture bare = setter.rasterize(block, 2);
   EXPECT_NEAR(bare.top + bare.pixels.height, TEXT_BASELINE * 100, 1);

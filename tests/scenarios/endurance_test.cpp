@@ -13,12 +13,12 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
 
-class easy_road : public scenario {
+class EasyRoad : public scenario {
  protected:
   /// Just past the first dragon.
   static constexpr int LAST_STAGE = 105;
 
-  easy_road() : scenario({}, "release") {
+  EasyRoad() : scenario({}, "release") {
     const fs::path shipped = std::exchange(host.options.package, folder / "package");
     fs::copy(shipped, host.options.package, fs::copy_options::recursive);
     edit("stage_data3", [](json& rows) { rows.erase(rows.begin() + LAST_STAGE, rows.end()); });
@@ -35,7 +35,7 @@ class easy_road : public scenario {
   }
 };
 
-TEST_F(easy_road, the_bot_plays_from_the_first_start_to_the_ending_and_beyond) {
+TEST_F(EasyRoad, TheBotPlaysFromTheFirstStartToTheEndingAndBeyond) {
   play("bot 3600 screen 6");
   const auto& player = logic::user::user_data::getInstance();
   EXPECT_EQ(state()["stage"], LAST_STAGE + 1);
@@ -57,12 +57,12 @@ struct monkey_run {
   bool is_under_way;
 };
 
-class monkey : public field_scenario, public testing::WithParamInterface<monkey_run> {
+class Monkey : public field_scenario, public testing::WithParamInterface<monkey_run> {
  protected:
-  monkey() : field_scenario({.seed = GetParam().seed}, GetParam().mode) {}
+  Monkey() : field_scenario({.seed = GetParam().seed}, GetParam().mode) {}
 };
 
-TEST_P(monkey, leaves_the_game_sound) {
+TEST_P(Monkey, LeavesTheGameSound) {
   if (GetParam().is_under_way) {
     resume({.stage = 99, .levels = {{0, 300}, {1, 100}, {2, 50}}, .gold = 1e14, .ruby = 2000, .key = 5000});
   }
@@ -70,15 +70,15 @@ TEST_P(monkey, leaves_the_game_sound) {
   EXPECT_THAT(missed(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(modes, monkey,
+INSTANTIATE_TEST_SUITE_P(Modes, Monkey,
                          testing::Values(monkey_run{"release_mobile", 1, false}, monkey_run{"release_mobile", 2, true},
                                          monkey_run{"release", 3, true}, monkey_run{"local", 4, true},
                                          monkey_run{"release_web_fb", 5, false}),
                          [](const auto& run) { return fmt::format("{}_{}", run.param.mode, run.param.seed); });
 
-using monkey_checks = field_scenario;
+using MonkeyChecks = field_scenario;
 
-TEST_F(monkey_checks, notice_a_touch_block_that_lasts) {
+TEST_F(MonkeyChecks, NoticeATouchBlockThatLasts) {
   resume();
   layer_manager::getInstance().set_touchable(false);
   EXPECT_THAT([&] { play("monkey 0"); }, ThrowsMessage<std::runtime_error>(HasSubstr("no end to a touch block")));

@@ -24,9 +24,9 @@ constexpr const char* SLOTS[] = {"user_data", "game_data", "stage_data", "levelu
                                  "buff_data", "item_data", "ach_data",   "skill_data"};
 
 /// The company wins by itself, so that the game is saving all the time.
-class faults : public field_scenario {
+class Faults : public field_scenario {
  protected:
-  faults() : field_scenario({}, "release") {
+  Faults() : field_scenario({}, "release") {
     drive::write_saved_game(host, {.stage = 11, .levels = {{0, 50}, {1, 50}, {9, 50}}, .gold = 1000, .ruby = 77});
     host.kill();
   }
@@ -55,7 +55,7 @@ class faults : public field_scenario {
 };
 
 /// The moments differ from run to run; --gtest_repeat tries more of them.
-class killed : public faults {
+class Killed : public Faults {
  protected:
   /// Starts one of our programs on the same saves, and kills it with SIGKILL once the moment has come.
   void kill_when(const std::string& program, std::vector<std::string> command, const std::function<bool()>& has_come,
@@ -80,14 +80,14 @@ class killed : public faults {
   environment_variable silence_{"SDL_AUDIODRIVER", "dummy"};
 };
 
-TEST_F(killed, while_it_first_unpacks_the_game_unpacks_again) {
+TEST_F(Killed, WhileItFirstUnpacksTheGameUnpacksAgain) {
   const auto has_begun = [&] { return fs::exists(cache()); };
   ASSERT_NO_FATAL_FAILURE(kill_when("questmarch", {}, has_begun, 600ms));
   expect_clean_start("release_mobile");
   expect_whole_cache();
 }
 
-TEST_F(killed, in_a_fight_the_game_keeps_what_it_had_saved) {
+TEST_F(Killed, InAFightTheGameKeepsWhatItHadSaved) {
   double earned = 0;
   for (int round = 0; round < 2; ++round) {
     // The journal grows with every save.
@@ -101,7 +101,7 @@ TEST_F(killed, in_a_fight_the_game_keeps_what_it_had_saved) {
   }
 }
 
-TEST_F(killed, among_taps_and_purchases_it_loses_nothing_that_it_has_shown) {
+TEST_F(Killed, AmongTapsAndPurchasesItLosesNothingThatItHasShown) {
   std::string script = "until screen 1\n";
   for (int turn = 0; turn < 20'000; ++turn) script += "bot 0.1\nstate\n";
   const fs::path script_file = folder.write("script", script);
@@ -141,7 +141,7 @@ class full_disk {
   void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
-TEST_F(faults, a_disk_that_fills_in_play_is_told_of_and_costs_only_what_came_after) {
+TEST_F(Faults, ADiskThatFillsInPlayIsToldOfAndCostsOnlyWhatCameAfter) {
   constexpr char SAY_SO[] = "until text Your progress cannot be saved.\\nCheck the free space on this device.\nwait 20";
   play("restart\nuntil screen 1");
   play("wait 10");
@@ -167,7 +167,7 @@ TEST_F(faults, a_disk_that_fills_in_play_is_told_of_and_costs_only_what_came_aft
   EXPECT_EQ(drive::current_stage(), stage);
 }
 
-TEST_F(faults, a_disk_too_full_to_start_or_to_unpack_is_told_of_and_keeps_the_save) {
+TEST_F(Faults, ADiskTooFullToStartOrToUnpackIsToldOfAndKeepsTheSave) {
   {
     const full_disk disk(0);
     EXPECT_THAT([&] { game.restart(); },

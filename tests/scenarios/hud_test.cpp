@@ -32,7 +32,7 @@ using nlohmann::json;
 using ui::amount_text;
 using util::util_time::time_to_str_brief;
 
-class hud_play : public hud_scenario {
+class HudPlay : public hud_scenario {
  protected:
   static double level_cost(int level, int mercenary) {
     return levelup::levelup_manager::getInstance().calc_cost(level, mercenary);
@@ -55,7 +55,7 @@ class hud_play : public hud_scenario {
   }
 };
 
-TEST_F(hud_play, gold_reveals_mercenaries_for_good_and_a_row_sells_what_it_shows) {
+TEST_F(HudPlay, GoldRevealsMercenariesForGoodAndARowSellsWhatItShows) {
   resume({.stage = QUIET_STAGE});
   const display_object& pip = find_row(hud().tab_levelup(), "Pip");
   tap(button_of(pip));
@@ -87,7 +87,7 @@ TEST_F(hud_play, gold_reveals_mercenaries_for_good_and_a_row_sells_what_it_shows
   find_row(hud().tab_levelup(), "Isolde");
 }
 
-TEST_F(hud_play, only_a_level_that_is_bought_plays_the_level_up_effect) {
+TEST_F(HudPlay, OnlyALevelThatIsBoughtPlaysTheLevelUpEffect) {
   resume({.stage = QUIET_STAGE, .levels = {{0, 9}}});
   user().set_gold(level_cost(11, 0) + level_cost(12, 0));
   auto& effects = record(game_manager::getInstance(), game_enum::EVENT_PLAY_LEVELUP_EFFECT);
@@ -103,7 +103,7 @@ TEST_F(hud_play, only_a_level_that_is_bought_plays_the_level_up_effect) {
   EXPECT_THAT(effects, ElementsAre(0));
 }
 
-TEST_F(hud_play, milestones_light_up_move_on_by_groups_and_the_last_level_reads_max) {
+TEST_F(HudPlay, MilestonesLightUpMoveOnByGroupsAndTheLastLevelReadsMax) {
   resume({.stage = QUIET_STAGE});
   const auto& milestones = levelup::data::local_data::getInstance().data()[0].passive_data_vec;
   const display_object& hero = find_row(hud().tab_levelup(), "Rowan");
@@ -136,7 +136,7 @@ TEST_F(hud_play, milestones_light_up_move_on_by_groups_and_the_last_level_reads_
   EXPECT_EQ(texts_of(hero).back(), "MAX");
 }
 
-TEST_F(hud_play, a_hold_offers_many_levels_a_portrait_its_card_and_a_drag_neither) {
+TEST_F(HudPlay, AHoldOffersManyLevelsAPortraitItsCardAndADragNeither) {
   resume({.stage = QUIET_STAGE, .gold = 1e9});
   const display_object& hero = find_row(hud().tab_levelup(), "Rowan");
   host.drag(host.to_pixels(button_of(hero)), host.to_pixels({384, 400}), 1);
@@ -150,7 +150,7 @@ TEST_F(hud_play, a_hold_offers_many_levels_a_portrait_its_card_and_a_drag_neithe
   EXPECT_EQ(level_of(0), 1);
 }
 
-TEST_F(hud_play, buffs_cost_and_give_what_their_rows_show) {
+TEST_F(HudPlay, BuffsCostAndGiveWhatTheirRowsShow) {
   resume({.stage = QUIET_STAGE, .key = 900});
   tap(TAB_BUFFS);
   for (const auto& buff : buff::data::local_data::getInstance().data()) {
@@ -167,7 +167,7 @@ TEST_F(hud_play, buffs_cost_and_give_what_their_rows_show) {
   EXPECT_EQ(state()["popups"], json{2});
 }
 
-TEST_F(hud_play, upgrade_items_cost_and_give_what_their_rows_show_up_to_max) {
+TEST_F(HudPlay, UpgradeItemsCostAndGiveWhatTheirRowsShowUpToMax) {
   resume({.stage = QUIET_STAGE, .ruby = 900});
   tap(TAB_ITEMS);
   auto& owned = item::item_info_manager::getInstance();
@@ -185,7 +185,7 @@ TEST_F(hud_play, upgrade_items_cost_and_give_what_their_rows_show_up_to_max) {
   EXPECT_EQ(texts_of(hat).back(), "MAX");
 }
 
-TEST_F(hud_play, more_dps_from_an_item_also_raises_the_tap_damage_that_takes_a_share_of_it) {
+TEST_F(HudPlay, MoreDpsFromAnItemAlsoRaisesTheTapDamageThatTakesAShareOfIt) {
   resume({.stage = QUIET_STAGE, .levels = {{1, 200}}, .ruby = 900, .key = 900});
   tap(TAB_BUFFS);
   const auto* share = buff::data::local_data::getInstance().get_data_using_index(buff::buff_enum::TYPE_4);
@@ -203,7 +203,7 @@ TEST_F(hud_play, more_dps_from_an_item_also_raises_the_tap_damage_that_takes_a_s
   EXPECT_EQ(user().touch_damage(), shown);
 }
 
-TEST_F(hud_play, money_and_video_buttons_ask_the_device_on_a_tap_but_not_on_a_scroll) {
+TEST_F(HudPlay, MoneyAndVideoButtonsAskTheDeviceOnATapButNotOnAScroll) {
   resume({.stage = QUIET_STAGE});
   auto& purchases = record(shop::shop_manager::getInstance(), shop::shop_manager::EVENT_BUY_CASH_ITEM);
   auto& videos = record(game_manager::getInstance(), game_enum::EVENT_SHOW_ADS);
@@ -237,7 +237,7 @@ TEST_F(hud_play, money_and_video_buttons_ask_the_device_on_a_tap_but_not_on_a_sc
   EXPECT_THAT(texts_of(free_gold), Contains("GO"));
 }
 
-TEST_F(hud_play, a_timed_item_counts_down_in_its_row_and_has_an_icon_until_it_ends) {
+TEST_F(HudPlay, ATimedItemCountsDownInItsRowAndHasAnIconUntilItEnds) {
   resume({.stage = QUIET_STAGE});
   tap(TAB_ITEMS);
   const display_object& potion = find_row(hud().tab_item(), "Fury Potion");
@@ -259,7 +259,7 @@ TEST_F(hud_play, a_timed_item_counts_down_in_its_row_and_has_an_icon_until_it_en
   EXPECT_EQ(icons[0]->x, 0);
 }
 
-TEST_F(hud_play, every_skill_is_locked_then_ready_then_counts_down_and_comes_back) {
+TEST_F(HudPlay, EverySkillIsLockedThenReadyThenCountsDownAndComesBack) {
   resume({.stage = QUIET_STAGE, .ruby = 900});
   const auto& skills = skill::data::local_data::getInstance().data();
   tap(SKILLS);
@@ -286,7 +286,7 @@ TEST_F(hud_play, every_skill_is_locked_then_ready_then_counts_down_and_comes_bac
   }
 }
 
-TEST_F(hud_play, a_skill_cooldown_is_written_in_the_units_of_every_language) {
+TEST_F(HudPlay, ASkillCooldownIsWrittenInTheUnitsOfEveryLanguage) {
   resume({.stage = QUIET_STAGE});
   const auto& first = skill::data::local_data::getInstance().data().front();
   const std::string minutes = fmt::format("{:02}", first.cooltime);
@@ -301,7 +301,7 @@ TEST_F(hud_play, a_skill_cooldown_is_written_in_the_units_of_every_language) {
   }
 }
 
-TEST_F(hud_play, an_achievement_follows_the_taps_and_pays_once) {
+TEST_F(HudPlay, AnAchievementFollowsTheTapsAndPaysOnce) {
   resume({.stage = QUIET_STAGE});
   const auto& goal = *achievement::data::local_data::getInstance().get_data_using_index(100);
   tap(ACHIEVEMENTS);
@@ -320,7 +320,7 @@ TEST_F(hud_play, an_achievement_follows_the_taps_and_pays_once) {
   EXPECT_THAT(texts_of(row), Not(Contains("GET")));
 }
 
-TEST_F(hud_play, the_switches_flip_and_only_switching_the_sound_off_is_heard) {
+TEST_F(HudPlay, TheSwitchesFlipAndOnlySwitchingTheSoundOffIsHeard) {
   resume({.stage = QUIET_STAGE});
   tap(TAB_MENU);
   const display_object& music = find_row(hud().tab_menu(), "BGM");
@@ -337,7 +337,7 @@ TEST_F(hud_play, the_switches_flip_and_only_switching_the_sound_off_is_heard) {
   }
 }
 
-TEST_F(hud_play, the_column_keeps_its_tab_when_it_closes_but_not_a_side_panel) {
+TEST_F(HudPlay, TheColumnKeepsItsTabWhenItClosesButNotASidePanel) {
   resume({.stage = QUIET_STAGE});
   const auto shop_x = [] { return in_units(find_text("SHOP")->bounds).center().x; };
   tap(TAB_ITEMS);
@@ -362,7 +362,7 @@ TEST_F(hud_play, the_column_keeps_its_tab_when_it_closes_but_not_a_side_panel) {
   EXPECT_TRUE(find_text("GET"));
 }
 
-TEST_F(hud_play, the_counters_start_at_the_wallet_and_count_to_each_new_balance) {
+TEST_F(HudPlay, TheCountersStartAtTheWalletAndCountToEachNewBalance) {
   resume({.stage = QUIET_STAGE, .ruby = 5e9 + 0.7, .key = 12});
   EXPECT_THAT(texts_of(hud().stat()), ElementsAre("0", "12", "5c"));
   user().set_gold(1500);
@@ -372,7 +372,7 @@ TEST_F(hud_play, the_counters_start_at_the_wallet_and_count_to_each_new_balance)
   EXPECT_EQ(texts_of(hud().stat())[0], "1.5a");
 }
 
-TEST_F(hud_play, the_timer_rounds_down_and_the_gauge_slides) {
+TEST_F(HudPlay, TheTimerRoundsDownAndTheGaugeSlides) {
   resume({.stage = QUIET_STAGE});
   hud().boss_timer().show();
   for (const auto& [seconds, text] : {std::pair{30.0, "30.0sec"}, {4.99, "4.9sec"}, {5.0, "5.0sec"}}) {
@@ -390,7 +390,7 @@ TEST_F(hud_play, the_timer_rounds_down_and_the_gauge_slides) {
   EXPECT_THAT(texts_of(hud().hp_gauge()), IsEmpty());
 }
 
-TEST_F(hud_play, leaving_the_field_from_any_panel_leaves_nothing_behind) {
+TEST_F(HudPlay, LeavingTheFieldFromAnyPanelLeavesNothingBehind) {
   resume({.stage = QUIET_STAGE, .gold = 1e9});
   item::item_manager::getInstance().use_item(0);
   reward::reward_manager::getInstance().show_ad_complete(0);

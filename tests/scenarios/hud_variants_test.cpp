@@ -45,9 +45,9 @@ struct build {
   std::string cash_price;
 };
 
-class hud_build : public hud_scenario, public ::testing::WithParamInterface<build> {
+class HudBuild : public hud_scenario, public ::testing::WithParamInterface<build> {
  protected:
-  hud_build() : hud_scenario(on_device(), GetParam().mode) {}
+  HudBuild() : hud_scenario(on_device(), GetParam().mode) {}
 
   static headless_options on_device() {
     headless_options options;
@@ -57,7 +57,7 @@ class hud_build : public hud_scenario, public ::testing::WithParamInterface<buil
   }
 };
 
-TEST_P(hud_build, lists_what_the_build_and_the_device_have) {
+TEST_P(HudBuild, ListsWhatTheBuildAndTheDeviceHave) {
   const build& expected = GetParam();
   // Past the title, which waits for a click in a browser, and past the prologue.
   play("screen 2\nuntil screen 5\nscreen 9\nuntil screen 1\nwait 1");
@@ -83,7 +83,7 @@ TEST_P(hud_build, lists_what_the_build_and_the_device_have) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    all, hud_build,
+    All, HudBuild,
     ::testing::Values(
         build{"release_mobile",
               device_kind::android,
@@ -110,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 enum class free_gold { video, more_games, not_offered };
 
-class hud_free_gold : public hud_scenario, public ::testing::WithParamInterface<std::pair<std::string, free_gold>> {
+class HudFreeGold : public hud_scenario, public ::testing::WithParamInterface<std::pair<std::string, free_gold>> {
  protected:
-  hud_free_gold() : hud_scenario({}, GetParam().first) {}
+  HudFreeGold() : hud_scenario({}, GetParam().first) {}
 };
 
-TEST_P(hud_free_gold, does_what_its_row_offers) {
+TEST_P(HudFreeGold, DoesWhatItsRowOffers) {
   constexpr int MORE_GAMES = 5, VIDEO_NOTICE = 12;
   const free_gold expected = GetParam().second;
   play("screen 2\nuntil screen 5\nscreen 9\nuntil screen 1\nwait 1");
@@ -139,7 +139,7 @@ TEST_P(hud_free_gold, does_what_its_row_offers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    every_mode, hud_free_gold,
+    EveryMode, HudFreeGold,
     ::testing::Values(std::pair{"local", free_gold::more_games}, std::pair{"local_web", free_gold::more_games},
                       std::pair{"local_mobile", free_gold::video}, std::pair{"dev", free_gold::video},
                       std::pair{"tool_local", free_gold::more_games}, std::pair{"tool_release", free_gold::more_games},
@@ -148,12 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"release_web_ng", free_gold::video}, std::pair{"release_mobile", free_gold::video}),
     [](const auto& each) { return each.param.first; });
 
-class hud_debug : public hud_scenario {
+class HudDebug : public hud_scenario {
  protected:
-  hud_debug() : hud_scenario({}, "local") {}
+  HudDebug() : hud_scenario({}, "local") {}
 };
 
-TEST_F(hud_debug, a_game_saved_from_the_menu_comes_back_after_the_reset_button_has_wiped_it) {
+TEST_F(HudDebug, AGameSavedFromTheMenuComesBackAfterTheResetButtonHasWipedIt) {
   resume({.stage = QUIET_STAGE, .key = 77});
   const auto choose_in_menu = [this](const std::string& title) {
     tap(TAB_MENU);
@@ -172,12 +172,12 @@ TEST_F(hud_debug, a_game_saved_from_the_menu_comes_back_after_the_reset_button_h
   EXPECT_THAT(texts_of(hud().stat()), Contains("77"));
 }
 
-class hud_web : public hud_scenario {
+class HudWeb : public hud_scenario {
  protected:
-  hud_web() : hud_scenario({}, "release_web_fb") {}
+  HudWeb() : hud_scenario({}, "release_web_fb") {}
 };
 
-TEST_F(hud_web, the_menu_saves_only_where_its_button_takes_the_touch_and_offers_games_for_gold) {
+TEST_F(HudWeb, TheMenuSavesOnlyWhereItsButtonTakesTheTouchAndOffersGamesForGold) {
   play("screen 2\nuntil screen 5\nscreen 9\nuntil screen 1\nwait 1");
   const std::filesystem::path copy = folder.path() / "copy.dat";
   tap(TAB_MENU);
@@ -209,12 +209,12 @@ headless_options ios_screen(int width, int height) {
   return options;
 }
 
-class hud_low_spec : public hud_scenario {
+class HudLowSpec : public hud_scenario {
  protected:
-  hud_low_spec() : hud_scenario(ios_screen(640, 960)) {}
+  HudLowSpec() : hud_scenario(ios_screen(640, 960)) {}
 };
 
-TEST_F(hud_low_spec, the_gauge_jumps_to_each_hit) {
+TEST_F(HudLowSpec, TheGaugeJumpsToEachHit) {
   resume({.stage = QUIET_STAGE});
   // The upright screen shows the left of the field only.
   tap(CLOSE_COLUMN);
@@ -225,12 +225,12 @@ TEST_F(hud_low_spec, the_gauge_jumps_to_each_hit) {
   EXPECT_THAT(texts_of(hud().hp_gauge()), ::testing::IsEmpty());
 }
 
-class hud_texts : public hud_scenario {
+class HudTexts : public hud_scenario {
  protected:
   static constexpr double SMALLEST_READABLE = 10;
 
   /// The narrowest layout, on the device and in the mode with the most menu rows.
-  hud_texts() : hud_scenario(ios_screen(1024, 768), "local") {}
+  HudTexts() : hud_scenario(ios_screen(1024, 768), "local") {}
 
   void expect_readable() {
     for (const visible_text& each : visible_texts()) {
@@ -245,7 +245,7 @@ class hud_texts : public hud_scenario {
   std::set<std::string> seen;
 };
 
-TEST_F(hud_texts, fit_their_places_in_every_language_late_in_the_game) {
+TEST_F(HudTexts, FitTheirPlacesInEveryLanguageLateInTheGame) {
   resume({.stage = QUIET_STAGE, .levels = {{0, 1200}, {20, 999}}, .gold = 8.888e91, .ruby = 888888, .key = 8888888});
   user().set_rebirth_count(3);
   logic::levelup::levelup_manager::getInstance().set_last_item_index(37);

@@ -28,7 +28,7 @@ constexpr int SHOWN_STEPS[] = {STEP_WAVE1_BATTLE,
                                STEP_MENU_CLICK2,
                                STEP_COMPLETE};
 
-class journey : public field_scenario {
+class Journey : public field_scenario {
  protected:
   using field_scenario::field_scenario;
 
@@ -75,12 +75,12 @@ struct screen_size {
   int width, height;
 };
 
-class first_start : public journey, public testing::WithParamInterface<screen_size> {
+class FirstStart : public Journey, public testing::WithParamInterface<screen_size> {
  protected:
-  first_start() : journey({{.width = GetParam().width, .height = GetParam().height}}) {}
+  FirstStart() : Journey({{.width = GetParam().width, .height = GetParam().height}}) {}
 };
 
-TEST_P(first_start, the_guide_alone_leads_to_free_play) {
+TEST_P(FirstStart, TheGuideAloneLeadsToFreePlay) {
   reach_the_intro();
   const rect monster = monster_box();
   EXPECT_NEAR(intro().display()->tapped_points().at(0).x, monster.center().x, 1);
@@ -97,15 +97,15 @@ TEST_P(first_start, the_guide_alone_leads_to_free_play) {
   expect_free_play();
 }
 
-INSTANTIATE_TEST_SUITE_P(screens, first_start,
+INSTANTIATE_TEST_SUITE_P(Screens, FirstStart,
                          testing::Values(screen_size{1280, 720}, screen_size{1024, 768}, screen_size{1600, 720}),
                          [](const auto& run) {
                            return std::to_string(run.param.width) + 'x' + std::to_string(run.param.height);
                          });
 
-class intro_step_left : public journey, public testing::WithParamInterface<int> {};
+class IntroStepLeft : public Journey, public testing::WithParamInterface<int> {};
 
-TEST_P(intro_step_left, by_the_back_key_leaves_a_playable_game) {
+TEST_P(IntroStepLeft, ByTheBackKeyLeavesAPlayableGame) {
   reach_the_intro();
   follow_the_guide(GetParam());
   ASSERT_EQ(intro().current_step(), GetParam());
@@ -113,16 +113,16 @@ TEST_P(intro_step_left, by_the_back_key_leaves_a_playable_game) {
   expect_free_play();
 }
 
-INSTANTIATE_TEST_SUITE_P(steps, intro_step_left, testing::ValuesIn(SHOWN_STEPS));
+INSTANTIATE_TEST_SUITE_P(Steps, IntroStepLeft, testing::ValuesIn(SHOWN_STEPS));
 
-TEST_F(journey, the_mask_keeps_taps_from_all_but_the_guides_target) {
+TEST_F(Journey, TheMaskKeepsTapsFromAllButTheGuidesTarget) {
   reach_the_intro();
   play("tap-text SHOP\nwait 1");
   EXPECT_THAT(drive::open_popups(), IsEmpty());
   EXPECT_EQ(intro().current_step(), STEP_WAVE1_BATTLE);
 }
 
-TEST_F(journey, no_long_press_drag_or_absence_strands_the_player_under_the_mask) {
+TEST_F(Journey, NoLongPressDragOrAbsenceStrandsThePlayerUnderTheMask) {
   const auto hand = [&] { return host.to_pixels(intro().display()->tapped_points().at(0)); };
   reach_the_intro();
   follow_the_guide(STEP_HERO1_LEVELUP2);
@@ -142,7 +142,7 @@ TEST_F(journey, no_long_press_drag_or_absence_strands_the_player_under_the_mask)
   expect_free_play();
 }
 
-TEST_F(journey, no_tap_beside_a_closing_popup_and_no_second_finger_leads_the_guide_astray) {
+TEST_F(Journey, NoTapBesideAClosingPopupAndNoSecondFingerLeadsTheGuideAstray) {
   const auto tap_menu_tab_for_a_second = [&] {
     for (int taps = 0; taps < 30; ++taps) play("tap 418 36");
   };
@@ -162,21 +162,21 @@ TEST_F(journey, no_tap_beside_a_closing_popup_and_no_second_finger_leads_the_gui
   expect_free_play();
 }
 
-TEST_F(journey, a_side_panel_left_open_does_not_lift_the_mask_from_the_rest) {
+TEST_F(Journey, ASidePanelLeftOpenDoesNotLiftTheMaskFromTheRest) {
   reach_the_intro();
   ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_PLAY_LOG);
   play("wait 1\ntap-text SHOP\nwait 1");
   EXPECT_THAT(drive::open_popups(), ElementsAre(9));
 }
 
-TEST_F(journey, an_intro_that_ends_while_its_guides_load_lets_go_of_the_screen) {
+TEST_F(Journey, AnIntroThatEndsWhileItsGuidesLoadLetsGoOfTheScreen) {
   play("until screen 5\nwait 1\nrestart\nuntil screen 1\nwait 2");
   intro().start(TYPE_INTRO);
   intro().end();
   expect_free_play();
 }
 
-TEST_F(journey, a_second_start_finds_the_same_game_and_pays_for_the_time_away) {
+TEST_F(Journey, ASecondStartFindsTheSameGameAndPaysForTheTimeAway) {
   reach_the_intro();
   follow_the_guide();
   host.deactivate();
@@ -194,7 +194,7 @@ TEST_F(journey, a_second_start_finds_the_same_game_and_pays_for_the_time_away) {
   expect_free_play();
 }
 
-TEST_F(journey, the_ending_resurrects_once_and_starts_again) {
+TEST_F(Journey, TheEndingResurrectsOnceAndStartsAgain) {
   play("until screen 5\nwait 1");
   auto& road = logic::stage_data::stage_data_manager::getInstance();
   for (int stage = 1; stage <= game_enum::FINAL_STAGE; ++stage) road.clear_stage();

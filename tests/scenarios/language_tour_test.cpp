@@ -57,10 +57,10 @@ std::string fault_of(const visible_text& shown) {
 }
 
 /// Reads every panel and popup of a game that is far along, where the lists and the numbers are long.
-class language_tour : public field_scenario, public testing::WithParamInterface<tour_plan> {
+class LanguageTour : public field_scenario, public testing::WithParamInterface<tour_plan> {
  protected:
   /// On this build and device the menu has all its rows.
-  language_tour() : field_scenario(host_options(), "release") {}
+  LanguageTour() : field_scenario(host_options(), "release") {}
 
   static headless_options host_options() {
     headless_options options{{.width = GetParam().width, .height = GetParam().height, .kind = device_kind::ios}};
@@ -170,7 +170,7 @@ class language_tour : public field_scenario, public testing::WithParamInterface<
   std::set<std::string> faults_;
 };
 
-TEST_P(language_tour, every_text_is_whole_and_readable) {
+TEST_P(LanguageTour, EveryTextIsWholeAndReadable) {
   start_far_along();
 
   read_field();
@@ -219,7 +219,7 @@ TEST_P(language_tour, every_text_is_whole_and_readable) {
   EXPECT_THAT(missed(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(all, language_tour, testing::ValuesIn(tour_plans()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(All, LanguageTour, testing::ValuesIn(tour_plans()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace qm::test

@@ -14,10 +14,10 @@ struct screen {
   const char* language;
 };
 
-/// The field on every shape of screen that the layout spans, from 4:3 to 20:9, in a short and a long language.
-class layout : public hud_scenario, public ::testing::WithParamInterface<screen> {
+/// The field on every shape of screen that the Layout spans, from 4:3 to 20:9, in a short and a long language.
+class Layout : public hud_scenario, public ::testing::WithParamInterface<screen> {
  protected:
-  layout() : hud_scenario(options_of(GetParam())) {}
+  Layout() : hud_scenario(options_of(GetParam())) {}
 
   static headless_options options_of(const screen& shown) {
     headless_options options;
@@ -49,7 +49,7 @@ class layout : public hud_scenario, public ::testing::WithParamInterface<screen>
   }
 };
 
-TEST_P(layout, the_map_keeps_its_shape_and_just_covers_the_screen_about_its_centre) {
+TEST_P(Layout, TheMapKeepsItsShapeAndJustCoversTheScreenAboutItsCentre) {
   const auto [width, height, language] = GetParam();
   resume({.stage = 2});
   host.wait(1);
@@ -63,7 +63,7 @@ TEST_P(layout, the_map_keeps_its_shape_and_just_covers_the_screen_about_its_cent
   EXPECT_NEAR(std::min(drawn.width / width, drawn.height / height), 1, NEAR) << "no larger than it must be";
 }
 
-TEST_P(layout, the_stage_number_pops_without_touching_its_unit) {
+TEST_P(Layout, TheStageNumberPopsWithoutTouchingItsUnit) {
   resume({.stage = 2, .levels = {{0, 4000}}});
   for (int taps = 0; stage() == 2; ++taps) {
     ASSERT_LT(taps, 1000);
@@ -78,7 +78,7 @@ TEST_P(layout, the_stage_number_pops_without_touching_its_unit) {
   }
 }
 
-TEST_P(layout, the_big_boss_button_clears_the_item_icons_with_the_column_open_and_closed) {
+TEST_P(Layout, TheBigBossButtonClearsTheItemIconsWithTheColumnOpenAndClosed) {
   resume({.stage = 16});
   logic::game::save_data::getInstance().set_is_losing_big_boss(true);
   hud().hud_btm().refresh_play_big_boss_btn();
@@ -95,7 +95,7 @@ TEST_P(layout, the_big_boss_button_clears_the_item_icons_with_the_column_open_an
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(screens, layout,
+INSTANTIATE_TEST_SUITE_P(Screens, Layout,
                          ::testing::Values(screen{1024, 768, "en"}, screen{1280, 720, "en"}, screen{1600, 720, "en"},
                                            screen{1024, 768, "de"}, screen{1280, 720, "de"}, screen{1600, 720, "de"}),
                          [](const auto& shown) {

@@ -32,7 +32,7 @@ constexpr point FIRST_PORTRAIT{80, 125}, SECOND_PORTRAIT{80, 305}, FIRST_ROW_BUT
 constexpr point PANEL_CLOSE{444, 38}, SHOP_CLOSE{904, 43}, MORE_GAMES_CLOSE{914, 36}, CORNER{950, 530};
 
 /// Each popup is opened as a player opens it.
-class popups : public field_scenario {
+class Popups : public field_scenario {
  protected:
   using field_scenario::field_scenario;
 
@@ -66,12 +66,12 @@ class popups : public field_scenario {
   connection pages_heard_;
 };
 
-class debug_popups : public popups {
+class DebugPopups : public Popups {
  protected:
-  debug_popups() : popups({}, "local") {}
+  DebugPopups() : Popups({}, "local") {}
 };
 
-TEST_F(popups, digit_help_closes_only_by_its_button_and_leads_to_the_tutorial) {
+TEST_F(Popups, DigitHelpClosesOnlyByItsButtonAndLeadsToTheTutorial) {
   play("until screen 5\nwait 1\ntap 400 300\nuntil popup 7\nwait 1");
   tap(CORNER);
   EXPECT_THAT(open(), ElementsAre(POPUP_DIGIT_HELP));
@@ -83,7 +83,7 @@ TEST_F(popups, digit_help_closes_only_by_its_button_and_leads_to_the_tutorial) {
   EXPECT_EQ(state()["tutorial_step"], 0);
 }
 
-TEST_F(popups, resurrection_is_refused_below_the_lowest_stage) {
+TEST_F(Popups, ResurrectionIsRefusedBelowTheLowestStage) {
   resume_paused({.stage = 79, .ruby = 500});
   tap(BUFF_TAB);
   tap(FIRST_ROW_BUTTON);
@@ -96,7 +96,7 @@ TEST_F(popups, resurrection_is_refused_below_the_lowest_stage) {
   EXPECT_THAT(open(), IsEmpty());
 }
 
-TEST_F(popups, each_way_of_resurrecting_pays_what_it_says_once) {
+TEST_F(Popups, EachWayOfResurrectingPaysWhatItSaysOnce) {
   using logic::formula::formula_values;
   const struct {
     point button;
@@ -126,7 +126,7 @@ TEST_F(popups, each_way_of_resurrecting_pays_what_it_says_once) {
   }
 }
 
-TEST_F(popups, a_shortage_leaves_the_resurrection_open_and_a_resurrection_asks_for_a_review) {
+TEST_F(Popups, AShortageLeavesTheResurrectionOpenAndAResurrectionAsksForAReview) {
   resume_paused({.stage = 81});
   tap(BUFF_TAB);
   tap(FIRST_ROW_BUTTON);
@@ -144,12 +144,12 @@ TEST_F(popups, a_shortage_leaves_the_resurrection_open_and_a_resurrection_asks_f
   EXPECT_TRUE(logic::game::save_data::getInstance().did_review());
 }
 
-class popups_on_screen : public popups {
+class PopupsOnScreen : public Popups {
  protected:
-  popups_on_screen() : popups(rendering()) {}
+  PopupsOnScreen() : Popups(rendering()) {}
 };
 
-TEST_F(popups_on_screen, the_field_stays_in_sight_behind_the_review_from_one_run_to_the_next) {
+TEST_F(PopupsOnScreen, TheFieldStaysInSightBehindTheReviewFromOneRunToTheNext) {
   resume_paused({.stage = 81});
   tap(BUFF_TAB);
   tap(FIRST_ROW_BUTTON);
@@ -167,7 +167,7 @@ TEST_F(popups_on_screen, the_field_stays_in_sight_behind_the_review_from_one_run
   EXPECT_EQ(state()["stage"], 1);
 }
 
-TEST_F(popups, the_shop_sells_the_gold_that_it_shows) {
+TEST_F(Popups, TheShopSellsTheGoldThatItShows) {
   resume_paused({.stage = 99, .ruby = 10});
   const double shown = shop_manager::getInstance().calc_earn_gold(logic::shop::shop_enum::TYPE_GOLD1);
   tap("SHOP");
@@ -190,7 +190,7 @@ TEST_F(popups, the_shop_sells_the_gold_that_it_shows) {
   EXPECT_THAT(open(), IsEmpty());
 }
 
-TEST_F(popups, a_gem_pack_is_credited_under_the_eyes_of_the_shop) {
+TEST_F(Popups, AGemPackIsCreditedUnderTheEyesOfTheShop) {
   resume_paused({.ruby = 3});
   tap("SHOP");
   EXPECT_TRUE(reads("$99.99")) << "the list price of a pack on sale";
@@ -202,7 +202,7 @@ TEST_F(popups, a_gem_pack_is_credited_under_the_eyes_of_the_shop) {
   EXPECT_THAT(open(), ElementsAre(POPUP_SHOP));
 }
 
-TEST_F(popups, the_play_log_counts_on_while_it_is_open) {
+TEST_F(Popups, ThePlayLogCountsOnWhileItIsOpen) {
   resume_paused();
   tap(MENU_TAB);
   scroll_down();
@@ -218,7 +218,7 @@ TEST_F(popups, the_play_log_counts_on_while_it_is_open) {
   EXPECT_THAT(open(), IsEmpty());
 }
 
-TEST_F(popups, the_language_picker_changes_all_that_is_on_the_screen_at_once) {
+TEST_F(Popups, TheLanguagePickerChangesAllThatIsOnTheScreenAtOnce) {
   resume_paused();
   host.wait(5);
   tap(FIRST_PORTRAIT);
@@ -244,7 +244,7 @@ TEST_F(popups, the_language_picker_changes_all_that_is_on_the_screen_at_once) {
   EXPECT_THAT(open(), ElementsAre(POPUP_INFO_MERCENARY));
 }
 
-TEST_F(popups, a_multi_levelup_buys_once_at_the_price_shown) {
+TEST_F(Popups, AMultiLevelupBuysOnceAtThePriceShown) {
   resume_paused({.gold = 100});
   play("drag 200 150 200 500 1\nwait 2\nhold 384 128 0.7\nwait 1");
   ASSERT_THAT(open(), ElementsAre(POPUP_MULTI_LEVELUP));
@@ -262,7 +262,7 @@ TEST_F(popups, a_multi_levelup_buys_once_at_the_price_shown) {
   EXPECT_THAT(open(), IsEmpty());
 }
 
-TEST_F(popups, a_multi_levelup_stops_at_the_highest_level) {
+TEST_F(Popups, AMultiLevelupStopsAtTheHighestLevel) {
   resume_paused({.levels = {{0, 4974}}, .gold = 1e300});
   ui::popup::gpu::popup_manager::getInstance().show(POPUP_MULTI_LEVELUP, mercenary_arg{0});
   host.wait(1);
@@ -278,7 +278,7 @@ TEST_F(popups, a_multi_levelup_stops_at_the_highest_level) {
   EXPECT_EQ(steps_at_max(), 6);
 }
 
-TEST_F(popups, the_card_changes_mercenary_in_place_and_never_shows_the_wrong_face) {
+TEST_F(Popups, TheCardChangesMercenaryInPlaceAndNeverShowsTheWrongFace) {
   resume_paused();
   tap(FIRST_PORTRAIT);
   const auto name = find_text(mercenary(0).name());
@@ -299,7 +299,7 @@ TEST_F(popups, the_card_changes_mercenary_in_place_and_never_shows_the_wrong_fac
   EXPECT_THAT(open(), IsEmpty());
 }
 
-TEST_F(popups, the_offline_notice_tells_the_latest_payout) {
+TEST_F(Popups, TheOfflineNoticeTellsTheLatestPayout) {
   resume({.stage = 60, .levels = {{1, 10}}});
   logic::game::save_data::getInstance().set_bonus_gold(1234);
   for (const double seconds : {3600, 7200}) {
@@ -317,7 +317,7 @@ TEST_F(popups, the_offline_notice_tells_the_latest_payout) {
   EXPECT_THAT(open(), IsEmpty());
 }
 
-TEST_F(popups, a_claimed_achievement_shows_its_reward) {
+TEST_F(Popups, AClaimedAchievementShowsItsReward) {
   resume_paused({.stage = 60, .levels = {{1, 10}}});
   tap(ACHIEVEMENTS);
   for (int page = 0; page < 30 && open().empty(); ++page) {
@@ -330,7 +330,7 @@ TEST_F(popups, a_claimed_achievement_shows_its_reward) {
   EXPECT_THAT(open(), IsEmpty());
 }
 
-TEST_F(popups, a_slain_dragon_leaves_its_heart_to_a_mercenary) {
+TEST_F(Popups, ASlainDragonLeavesItsHeartToAMercenary) {
   resume({.stage = 100, .levels = {{1, 1}}});
   levelup_info_manager::getInstance().add_level(1, 1500);
   user().refresh_damage();
@@ -343,7 +343,7 @@ TEST_F(popups, a_slain_dragon_leaves_its_heart_to_a_mercenary) {
   EXPECT_THAT(open(), IsEmpty());
 }
 
-TEST_F(popups, the_back_key_asks_before_it_quits) {
+TEST_F(Popups, TheBackKeyAsksBeforeItQuits) {
   resume_paused();
   play("back\nwait 1");
   tap("VIEW");
@@ -358,7 +358,7 @@ TEST_F(popups, the_back_key_asks_before_it_quits) {
   EXPECT_TRUE(host.has_quit());
 }
 
-TEST_F(popups, the_back_key_asks_over_the_shop) {
+TEST_F(Popups, TheBackKeyAsksOverTheShop) {
   resume_paused();
   tap("SHOP");
   play("back\nwait 1");
@@ -369,7 +369,7 @@ TEST_F(popups, the_back_key_asks_over_the_shop) {
   EXPECT_TRUE(host.has_quit());
 }
 
-TEST_F(debug_popups, more_games_pays_like_a_video_once_it_has_been_watched) {
+TEST_F(DebugPopups, MoreGamesPaysLikeAVideoOnceItHasBeenWatched) {
   resume_paused({.stage = 21});
   const double reward = logic::reward::reward_manager::getInstance().calc_ad_reward();
   tap(MENU_TAB);
@@ -388,7 +388,7 @@ TEST_F(debug_popups, more_games_pays_like_a_video_once_it_has_been_watched) {
   EXPECT_THAT(open(), IsEmpty());
 }
 
-TEST_F(debug_popups, a_reset_waits_to_be_confirmed) {
+TEST_F(DebugPopups, AResetWaitsToBeConfirmed) {
   resume_paused({.stage = 21});
   tap("RESET");
   EXPECT_THAT(open(), ElementsAre(POPUP_COMMON_CONFIRM));

@@ -17,7 +17,7 @@ namespace {
 
 using testing::HasSubstr;
 
-class programs : public testing::Test {
+class Programs : public testing::Test {
  protected:
   struct outcome {
     int status;
@@ -25,7 +25,7 @@ class programs : public testing::Test {
     std::string errors;
   };
 
-  /// Runs one of our programs in the folder, with no display unless the test has made one.
+  /// Runs one of our Programs in the folder, with no display unless the test has made one.
   outcome run(const std::string& command, const std::string& input = {}, bool on_display = false) const {
     folder.write("input", input);
     const std::string line =
@@ -39,7 +39,7 @@ class programs : public testing::Test {
   temp_folder folder;
 };
 
-TEST_F(programs, what_keeps_the_game_from_starting_is_told_in_one_line) {
+TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneLine) {
   const sqlite_storage first_copy(folder / "busy", sqlite_storage::survives::crash);
   const std::pair<const char*, const char*> cases[] = {
       {"questmarch --data-dir data", "cannot open a display"},
@@ -61,7 +61,7 @@ TEST_F(programs, what_keeps_the_game_from_starting_is_told_in_one_line) {
   }
 }
 
-TEST_F(programs, a_second_copy_on_the_same_data_folder_says_so_in_a_message_box_too) {
+TEST_F(Programs, ASecondCopyOnTheSameDataFolderSaysSoInAMessageBoxToo) {
   const test::virtual_display display;
   const sqlite_storage first_copy(folder / "busy", sqlite_storage::survives::crash);
   // Closes the box as a player would, once it is there.
@@ -77,7 +77,7 @@ TEST_F(programs, a_second_copy_on_the_same_data_folder_says_so_in_a_message_box_
   EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
 }
 
-TEST_F(programs, a_read_only_data_folder_is_told_of_and_left_as_it_is) {
+TEST_F(Programs, AReadOnlyDataFolderIsToldOfAndLeftAsItIs) {
   namespace fs = std::filesystem;
   // Root may write anywhere, so the program is started from a thread that has given up such rights for good.
   const auto run_without_rights = [this] {
@@ -101,7 +101,7 @@ TEST_F(programs, a_read_only_data_folder_is_told_of_and_left_as_it_is) {
   EXPECT_TRUE(sqlite_storage(folder / "data", sqlite_storage::survives::crash).write("user_data", "e", "new"));
 }
 
-TEST_F(programs, drive_stops_at_the_line_that_fails) {
+TEST_F(Programs, DriveStopsAtTheLineThatFails) {
   for (const char* faulty : {"jump", "tap 10", "tap 10 ten", "tap 1 2 3", "wait -1", "wait nan", "screen 77",
                              "tap-text No such text", "shot unrendered.png"}) {
     const outcome result = run("drive --no-render -", fmt::format("# a comment\n\n{}\nstate\n", faulty));

@@ -20,7 +20,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-class start_up : public scenario {
+class StartUp : public scenario {
  protected:
   /// The screens that come up until the prologue or the field does.
   std::vector<int> screens_passed() {
@@ -58,7 +58,7 @@ class start_up : public scenario {
   }
 };
 
-TEST_F(start_up, the_archive_is_unpacked_on_the_first_start_only) {
+TEST_F(StartUp, TheArchiveIsUnpackedOnTheFirstStartOnly) {
   EXPECT_EQ(screens_passed(), (std::vector{8, 4, 3, 2, 5}));
   const fs::path unpacked = enums::cached_image("full_img/ending/ending.jpg");
   EXPECT_TRUE(fs::remove(unpacked));
@@ -68,7 +68,7 @@ TEST_F(start_up, the_archive_is_unpacked_on_the_first_start_only) {
   EXPECT_FALSE(fs::exists(unpacked));
 }
 
-TEST_F(start_up, the_back_key_and_the_background_during_the_unpacking_raise_no_alarm) {
+TEST_F(StartUp, TheBackKeyAndTheBackgroundDuringTheUnpackingRaiseNoAlarm) {
   const std::pair<const char*, const char*> starts[] = {{"wait 0", "until screen 5"}, {"restart", "until screen 1"}};
   for (const auto& [start, arrival] : starts) {
     SCOPED_TRACE(start);
@@ -83,7 +83,7 @@ TEST_F(start_up, the_back_key_and_the_background_during_the_unpacking_raise_no_a
   }
 }
 
-TEST_F(start_up, every_build_mode_reaches_the_field) {
+TEST_F(StartUp, EveryBuildModeReachesTheField) {
   begin_a_game();
   for (const launch_mode& mode : launch_modes()) {
     SCOPED_TRACE(mode.name);
@@ -100,7 +100,7 @@ TEST_F(start_up, every_build_mode_reaches_the_field) {
   }
 }
 
-TEST_F(start_up, the_background_is_silent_and_the_back_key_leads_out) {
+TEST_F(StartUp, TheBackgroundIsSilentAndTheBackKeyLeadsOut) {
   begin_a_game();
   const auto music_plays = [&] { return std::ranges::count(host.audio().channels(), 0, &silent_audio::sound::times); };
   EXPECT_TRUE(music_plays() && host.keeps_awake());
@@ -114,7 +114,7 @@ TEST_F(start_up, the_background_is_silent_and_the_back_key_leads_out) {
   EXPECT_TRUE(host.has_quit());
 }
 
-TEST_F(start_up, a_truncated_archive_is_named_and_spares_the_saves) {
+TEST_F(StartUp, ATruncatedArchiveIsNamedAndSparesTheSaves) {
   begin_a_game();
   const fs::path archive = use_own_package() / "resource.zip";
   const bytes whole = read_file(archive).value();
@@ -130,7 +130,7 @@ TEST_F(start_up, a_truncated_archive_is_named_and_spares_the_saves) {
   EXPECT_EQ(state()["ruby"], 77);
 }
 
-TEST_F(start_up, a_missing_table_is_named_and_unpacked_again_at_the_next_start) {
+TEST_F(StartUp, AMissingTableIsNamedAndUnpackedAgainAtTheNextStart) {
   begin_a_game();
   fs::remove(conf::cdnurl() + "data/item5_e.json");
   play("restart");
@@ -140,7 +140,7 @@ TEST_F(start_up, a_missing_table_is_named_and_unpacked_again_at_the_next_start) 
   EXPECT_EQ(state()["ruby"], 77);
 }
 
-TEST_F(start_up, missing_pictures_do_not_stop_the_chain_of_screens) {
+TEST_F(StartUp, MissingPicturesDoNotStopTheChainOfScreens) {
   const fs::path images = use_own_package() / "images";
   for (const char* missing : {"full_img/ci/ci.png", "login/login.xml"}) fs::remove(images / missing);
   play("restart");
@@ -154,7 +154,7 @@ TEST_F(start_up, missing_pictures_do_not_stop_the_chain_of_screens) {
   play("tap 400 300\nuntil screen 1");
 }
 
-TEST_F(start_up, a_garbled_record_is_kept_and_the_rest_of_the_game_loads) {
+TEST_F(StartUp, AGarbledRecordIsKeptAndTheRestOfTheGameLoads) {
   begin_a_game();
   local_obj::save("stage_data", "e", "garbled");
   come_back();
@@ -164,7 +164,7 @@ TEST_F(start_up, a_garbled_record_is_kept_and_the_rest_of_the_game_loads) {
   EXPECT_EQ(local_obj::load("stage_data", "unreadable1"), "garbled");
 }
 
-TEST_F(start_up, a_store_that_refuses_writes_is_told_of_once) {
+TEST_F(StartUp, AStoreThatRefusesWritesIsToldOfOnce) {
   begin_a_game();
   host.refuse_writes();
   logic::user::user_data::getInstance().set_ruby(1);
@@ -177,7 +177,7 @@ TEST_F(start_up, a_store_that_refuses_writes_is_told_of_once) {
   EXPECT_EQ(state()["ruby"], 77);
 }
 
-TEST_F(start_up, an_export_brings_the_game_back_and_no_other_file_changes_it) {
+TEST_F(StartUp, AnExportBringsTheGameBackAndNoOtherFileChangesIt) {
   begin_a_game();
   const auto load_file = [&](const fs::path& file) {
     host.answer_next_dialog(file);
@@ -203,7 +203,7 @@ TEST_F(start_up, an_export_brings_the_game_back_and_no_other_file_changes_it) {
   EXPECT_EQ(state()["stage"], 1);
 }
 
-TEST_F(start_up, a_save_that_the_disk_fails_to_give_is_reported_and_no_new_game_begins) {
+TEST_F(StartUp, ASaveThatTheDiskFailsToGiveIsReportedAndNoNewGameBegins) {
   // More than SQLite keeps in memory, so that it has to go back to the file.
   ASSERT_TRUE(local_obj::save("user_data", "e", std::string(4'000'000, 'x')));
   play("restart");
@@ -213,7 +213,7 @@ TEST_F(start_up, a_save_that_the_disk_fails_to_give_is_reported_and_no_new_game_
   EXPECT_EQ(drive::current_screen(), 2);
 }
 
-TEST_F(start_up, the_monster_test_screen_plays_a_death_and_brings_the_monster_back) {
+TEST_F(StartUp, TheMonsterTestScreenPlaysADeathAndBringsTheMonsterBack) {
   begin_a_game();
   play("screen 7\nwait 2");
   const int with_monster = take_census().display_objects;

@@ -14,11 +14,11 @@ using ::testing::IsEmpty;
 
 constexpr double PITCH = 119, VIEW_HEIGHT = 471;
 
-class scrolling : public toolkit_fixture {
+class Scrolling : public toolkit_fixture {
  protected:
   /// One large button, which behaves as the game's rows do.
   struct row : list_item {
-    explicit row(scrolling& test) : list_item(446, 121), test(test) {
+    explicit row(Scrolling& test) : list_item(446, 121), test(test) {
       init_btn_using_texture(*this, test.paper, [this] {
         if (this->test.panel->enable_click_list()) this->test.clicked.push_back(record());
       });
@@ -29,7 +29,7 @@ class scrolling : public toolkit_fixture {
     }
     void reset() override { drawn = -1; }
 
-    scrolling& test;
+    Scrolling& test;
     int drawn = -1;
   };
 
@@ -59,7 +59,7 @@ class scrolling : public toolkit_fixture {
   std::vector<int> clicked;
 };
 
-TEST_F(scrolling, a_thousand_rows_pass_through_seven_slots_in_both_directions) {
+TEST_F(Scrolling, AThousandRowsPassThroughSevenSlotsInBothDirections) {
   fill(1000);
   for (const double distance : {-200, 200}) {
     for (int stroke = 0; stroke < 12; ++stroke) {
@@ -75,7 +75,7 @@ TEST_F(scrolling, a_thousand_rows_pass_through_seven_slots_in_both_directions) {
   EXPECT_THAT(clicked, IsEmpty());
 }
 
-TEST_F(scrolling, a_move_tells_whether_and_when_it_met_an_end) {
+TEST_F(Scrolling, AMoveTellsWhetherAndWhenItMetAnEnd) {
   const struct {
     int rows, by;
     move_result result;
@@ -97,7 +97,7 @@ TEST_F(scrolling, a_move_tells_whether_and_when_it_met_an_end) {
   }
 }
 
-TEST_F(scrolling, a_short_drag_still_presses_the_row_and_a_long_one_does_not) {
+TEST_F(Scrolling, AShortDragStillPressesTheRowAndALongOneDoesNot) {
   fill(20);
   drag_by(-20, 0.1);
   drag_by(-40, 0.4);
@@ -105,7 +105,7 @@ TEST_F(scrolling, a_short_drag_still_presses_the_row_and_a_long_one_does_not) {
   EXPECT_THAT(clicked, ElementsAre(2));
 }
 
-TEST_F(scrolling, a_flick_glides_for_a_second_and_a_tap_only_stops_it) {
+TEST_F(Scrolling, AFlickGlidesForASecondAndATapOnlyStopsIt) {
   fill(1000);
   drag_by(-60, 0.1);
   host.wait(1.1);
@@ -121,7 +121,7 @@ TEST_F(scrolling, a_flick_glides_for_a_second_and_a_tap_only_stops_it) {
   EXPECT_THAT(clicked, IsEmpty());
 }
 
-TEST_F(scrolling, rows_that_a_strong_fling_left_blank_are_drawn_however_it_ends) {
+TEST_F(Scrolling, RowsThatAStrongFlingLeftBlankAreDrawnHoweverItEnds) {
   const callback endings[] = {[] {}, [this] { host.tap({200, 100}); }, [this] { drag_by(-40, 0.2); }};
   for (const int rows : {1000, 14}) {
     for (const callback& ending : endings) {
@@ -137,7 +137,7 @@ TEST_F(scrolling, rows_that_a_strong_fling_left_blank_are_drawn_however_it_ends)
   }
 }
 
-TEST_F(scrolling, a_flick_of_no_duration_is_clamped) {
+TEST_F(Scrolling, AFlickOfNoDurationIsClamped) {
   fill(1000);
   host.press({200, 300});
   host.move({200, 200});
@@ -146,7 +146,7 @@ TEST_F(scrolling, a_flick_of_no_duration_is_clamped) {
   EXPECT_NEAR(offset(), -100 - 2500, 80);
 }
 
-TEST_F(scrolling, only_the_finger_that_began_on_the_list_moves_it) {
+TEST_F(Scrolling, OnlyTheFingerThatBeganOnTheListMovesIt) {
   fill(20);
   host.press({200, 300}, 1);
   host.press({300, 400}, 2);
@@ -156,7 +156,7 @@ TEST_F(scrolling, only_the_finger_that_began_on_the_list_moves_it) {
   EXPECT_EQ(offset(), -10);
 }
 
-TEST_F(scrolling, a_list_hidden_under_the_finger_scrolls_and_clicks_when_shown_again) {
+TEST_F(Scrolling, AListHiddenUnderTheFingerScrollsAndClicksWhenShownAgain) {
   fill(20);
   host.press({200, 300}, 1);
   host.move({200, 200}, 1);

@@ -16,9 +16,9 @@ using answer = common_popup_btn_data;
 
 constexpr point BESIDE{20, 20}, ON_PANEL{540, 200}, CLOSE_BUTTON{769, 131};
 
-class boxes : public toolkit_fixture {
+class Boxes : public toolkit_fixture {
  protected:
-  boxes() { init_btn_using_texture(*screen, plain(1080, 540), note("game")); }
+  Boxes() { init_btn_using_texture(*screen, plain(1080, 540), note("game")); }
 
   static popup::gpu::popup_manager& manager() { return popup::gpu::popup_manager::getInstance(); }
 
@@ -50,7 +50,7 @@ class boxes : public toolkit_fixture {
   std::vector<std::string> notes;
 };
 
-TEST_F(boxes, a_tap_beside_the_box_answers_it_unless_there_is_a_choice_and_never_reaches_the_game) {
+TEST_F(Boxes, ATapBesideTheBoxAnswersItUnlessThereIsAChoiceAndNeverReachesTheGame) {
   say("none");
   host.tap(ON_PANEL);
   EXPECT_TRUE(is_open());
@@ -72,7 +72,7 @@ TEST_F(boxes, a_tap_beside_the_box_answers_it_unless_there_is_a_choice_and_never
   EXPECT_THAT(notes, ElementsAre("confirm", "no", "game"));
 }
 
-TEST_F(boxes, a_new_message_replaces_the_one_that_is_loading_open_or_closing) {
+TEST_F(Boxes, ANewMessageReplacesTheOneThatIsLoadingOpenOrClosing) {
   manager().show_common_popup("Title", "loading", {{answer::BTN_OK, note("loading")}});
   say("open", {{answer::BTN_OK, note("open")}, {answer::BTN_CANCEL}});
   EXPECT_TRUE(find_text("open"));
@@ -87,7 +87,7 @@ TEST_F(boxes, a_new_message_replaces_the_one_that_is_loading_open_or_closing) {
   EXPECT_THAT(notes, IsEmpty());
 }
 
-TEST_F(boxes, a_box_that_its_own_callback_shows_again_stays_open) {
+TEST_F(Boxes, ABoxThatItsOwnCallbackShowsAgainStaysOpen) {
   const auto again = [] { manager().show_common_popup("", "again"); };
   for (const callback& answering :
        {callback([this] { tap_text("Confirm"); }), callback([this] { host.tap(BESIDE); })}) {
@@ -109,7 +109,7 @@ TEST_F(boxes, a_box_that_its_own_callback_shows_again_stays_open) {
   EXPECT_THAT(notes, ElementsAre("done"));
 }
 
-TEST_F(boxes, the_confirm_box_lies_under_the_message_box_and_its_close_button_does_nothing_else) {
+TEST_F(Boxes, TheConfirmBoxLiesUnderTheMessageBoxAndItsCloseButtonDoesNothingElse) {
   EXPECT_FALSE(manager().show_common_confirm_popup("Do", "Sure?", nullptr));
   EXPECT_FALSE(manager().show(static_cast<popup_enums>(17)));
   EXPECT_FALSE(is_open());
@@ -126,7 +126,7 @@ TEST_F(boxes, the_confirm_box_lies_under_the_message_box_and_its_close_button_do
   EXPECT_THAT(notes, ElementsAre("message"));
 }
 
-TEST_F(boxes, a_hundred_openings_leave_nothing_behind_at_whatever_moment_they_end) {
+TEST_F(Boxes, AHundredOpeningsLeaveNothingBehindAtWhateverMomentTheyEnd) {
   say("warm up");
   host.tap(BESIDE);
   host.wait(1);
@@ -146,7 +146,7 @@ TEST_F(boxes, a_hundred_openings_leave_nothing_behind_at_whatever_moment_they_en
   }
 }
 
-TEST_F(boxes, without_pictures_a_popup_is_forgotten_but_the_message_box_still_opens) {
+TEST_F(Boxes, WithoutPicturesAPopupIsForgottenButTheMessageBoxStillOpens) {
   lose_the_pictures();
   manager().show_common_confirm_popup("Do", "Sure?", note("done"));
   EXPECT_FALSE(is_open());
@@ -158,7 +158,7 @@ TEST_F(boxes, without_pictures_a_popup_is_forgotten_but_the_message_box_still_op
   EXPECT_THAT(notes, ElementsAre("read"));
 }
 
-TEST_F(boxes, a_classic_popup_blocks_the_other_list_until_a_click_beside_it_has_faded_it_out) {
+TEST_F(Boxes, AClassicPopupBlocksTheOtherListUntilAClickBesideItHasFadedItOut) {
   struct classic : ui::popup::popup {
     classic() : popup(true, true) { set_mc_rect(std::make_shared<image>(plain(200, 200)), false); }
   };
@@ -177,7 +177,7 @@ TEST_F(boxes, a_classic_popup_blocks_the_other_list_until_a_click_beside_it_has_
   EXPECT_THAT(notes, ElementsAre("game"));
 }
 
-TEST_F(boxes, the_queue_lets_a_completed_challenge_wait) {
+TEST_F(Boxes, TheQueueLetsACompletedChallengeWait) {
   using entry = popup::popup_queue_data;
   auto& queue = popup::popup_queue::getInstance();
   queue.push(entry::TYPE_DRESS_COMPLETE_CHALLENGE);

@@ -9,7 +9,7 @@ namespace {
 
 using namespace ui;
 
-class tweens : public toolkit_fixture {
+class Tweens : public toolkit_fixture {
  protected:
   ptr<image> box(const rect& area) {
     return init_img_using_texture(*screen, plain(area.width, area.height), {area.x, area.y});
@@ -19,7 +19,7 @@ class tweens : public toolkit_fixture {
   const callback count_end = [this] { ++ended; };
 };
 
-TEST_F(tweens, a_pop_keeps_its_centre_and_calls_only_the_last_callback) {
+TEST_F(Tweens, APopKeepsItsCentreAndCallsOnlyTheLastCallback) {
   const auto panel = box({100, 50, 400, 300});
   tween_pop pop(*panel, 0.5, 0.5);
   pop.start_hide([] { FAIL() << "the replaced callback ran"; });
@@ -38,7 +38,7 @@ TEST_F(tweens, a_pop_keeps_its_centre_and_calls_only_the_last_callback) {
   EXPECT_EQ(ended, 1);
 }
 
-TEST_F(tweens, a_fade_takes_its_new_duration_and_a_blink_its_cycles) {
+TEST_F(Tweens, AFadeTakesItsNewDurationAndABlinkItsCycles) {
   const auto light = box({0, 0, 10, 10});
   tween_alpha fade(*light);
   fade.set_duration(0.2);
@@ -59,7 +59,7 @@ TEST_F(tweens, a_fade_takes_its_new_duration_and_a_blink_its_cycles) {
   EXPECT_EQ(ended, 1);
 }
 
-TEST_F(tweens, a_pulse_that_is_started_again_still_ends_where_the_target_stood) {
+TEST_F(Tweens, APulseThatIsStartedAgainStillEndsWhereTheTargetStood) {
   const auto number = box({10, 20, 81, 30});
   tween_scale scale;
   scale.start(*number, {.from = {2, 2}, .duration = 0.7});
@@ -71,9 +71,9 @@ TEST_F(tweens, a_pulse_that_is_started_again_still_ends_where_the_target_stood) 
   EXPECT_EQ(ended, 1);
 }
 
-class counting : public toolkit_fixture {
+class Counting : public toolkit_fixture {
  protected:
-  counting() {
+  Counting() {
     number.set_callback([this](double value) { shown = value; });
     number.reset(100);
   }
@@ -82,7 +82,7 @@ class counting : public toolkit_fixture {
   double shown = -1;
 };
 
-TEST_F(counting, a_new_target_lands_with_the_running_count_unless_that_is_nearly_over) {
+TEST_F(Counting, ANewTargetLandsWithTheRunningCountUnlessThatIsNearlyOver) {
   EXPECT_FALSE(number.set_value(100));
   number.set_value(200);
   host.wait(0.3);
@@ -99,7 +99,7 @@ TEST_F(counting, a_new_target_lands_with_the_running_count_unless_that_is_nearly
   EXPECT_EQ(shown, 1000);
 }
 
-TEST_F(counting, going_back_to_the_shown_value_and_a_reset_both_hold) {
+TEST_F(Counting, GoingBackToTheShownValueAndAResetBothHold) {
   number.set_value(200);
   EXPECT_TRUE(number.set_value(100));
   host.wait(1);
@@ -112,7 +112,7 @@ TEST_F(counting, going_back_to_the_shown_value_and_a_reset_both_hold) {
   EXPECT_EQ(shown, -1);
 }
 
-TEST_F(tweens, a_bounce_wobbles_about_its_centre_and_settles_on_the_96th_frame) {
+TEST_F(Tweens, ABounceWobblesAboutItsCentreAndSettlesOnThe96thFrame) {
   const auto face = box({100, 40, 200, 60});
   auto& bounces = tween_button_manager::getInstance();
   bounces.add(*face);

@@ -14,7 +14,7 @@ namespace {
 
 using namespace ui;
 
-class widgets : public toolkit_fixture {
+class Widgets : public toolkit_fixture {
  protected:
   using toolkit_fixture::toolkit_fixture;
 
@@ -22,12 +22,12 @@ class widgets : public toolkit_fixture {
   const callback count_click = [this] { ++clicks; };
 };
 
-class drawn_widgets : public widgets {
+class DrawnWidgets : public Widgets {
  protected:
-  drawn_widgets() : widgets(rendering()) {}
+  DrawnWidgets() : Widgets(rendering()) {}
 };
 
-TEST_F(drawn_widgets, a_text_button_darkens_under_the_finger_and_bounces_at_the_click) {
+TEST_F(DrawnWidgets, ATextButtonDarkensUnderTheFingerAndBouncesAtTheClick) {
   const auto ok = init_text_btn(*screen, plain(200, 60), count_click,
                                 {.x = 100, .y = 40, .caption = "OK", .disabled = plain(200, 60, 0x336699)});
   const auto corner = [this] { return color_at(host.screenshot(), 102, 42); };
@@ -45,7 +45,7 @@ TEST_F(drawn_widgets, a_text_button_darkens_under_the_finger_and_bounces_at_the_
   EXPECT_EQ(corner(), 0x336699u);
 }
 
-TEST_F(widgets, a_button_may_be_destroyed_by_its_own_click_and_while_it_bounces) {
+TEST_F(Widgets, AButtonMayBeDestroyedByItsOwnClickAndWhileItBounces) {
   const census before = take_census();
   ptr<text_button> once;
   for (const callback& end : {callback([&] { clear_widget(once); }), callback([&] { discard(once); })}) {
@@ -56,7 +56,7 @@ TEST_F(widgets, a_button_may_be_destroyed_by_its_own_click_and_while_it_bounces)
   }
 }
 
-TEST_F(widgets, builders_attach_nothing_without_a_picture_or_a_callback) {
+TEST_F(Widgets, BuildersAttachNothingWithoutAPictureOrACallback) {
   load_ingame_atlas();
   EXPECT_FALSE(init_img(*screen, "no such picture"));
   EXPECT_FALSE(init_img(*screen, ptr<texture_atlas>(), art::gold));
@@ -65,14 +65,14 @@ TEST_F(widgets, builders_attach_nothing_without_a_picture_or_a_callback) {
   EXPECT_TRUE(screen->children().empty());
 }
 
-TEST_F(widgets, the_play_region_centres_on_whole_units_beside_the_column_or_without_it) {
+TEST_F(Widgets, ThePlayRegionCentresOnWholeUnitsBesideTheColumnOrWithoutIt) {
   EXPECT_EQ(calc_play_region_center_x(181), 689);
   EXPECT_EQ(calc_play_region_center_y(117), 211);
   game_enum::set_play_region_offset(-480);
   EXPECT_EQ(calc_play_region_center_x(180), 450);
 }
 
-TEST_F(widgets, nine_slices_stretch_the_middle_and_skip_an_empty_column) {
+TEST_F(Widgets, NineSlicesStretchTheMiddleAndSkipAnEmptyColumn) {
   const auto frame = init_scale9_img(*screen, plain(30, 30), {0, 0, 100, 50}, {10, 10, 10, 10});
   EXPECT_EQ(frame->piece(scale9_image::TYPE_MID_CENTER)->global_bounds(), (rect{10, 10, 80, 30}));
   EXPECT_EQ(frame->piece(scale9_image::TYPE_BTM_RIGHT)->global_bounds(), (rect{90, 40, 10, 10}));
@@ -82,7 +82,7 @@ TEST_F(widgets, nine_slices_stretch_the_middle_and_skip_an_empty_column) {
   EXPECT_EQ(open->piece(scale9_image::TYPE_TOP_CENTER)->global_bounds(), (rect{0, 0, 90, 10}));
 }
 
-TEST_F(widgets, a_label_centres_by_its_characters_and_never_starts_before_its_band) {
+TEST_F(Widgets, ALabelCentresByItsCharactersAndNeverStartsBeforeItsBand) {
   align_center_img_text label({.left = 16}, plain(28, 28), {.box = {30, 3, 76, 22}});
   for (const auto& [text, left] : {std::pair{"", 51}, {"12.3a", 21}, {"12.3번", 21}, {"123.4aaa", 16}}) {
     label.set_text(text);
@@ -90,7 +90,7 @@ TEST_F(widgets, a_label_centres_by_its_characters_and_never_starts_before_its_ba
   }
 }
 
-TEST_F(widgets, a_row_button_tells_a_tap_from_a_hold_and_does_neither_beyond_the_purse) {
+TEST_F(Widgets, ARowButtonTellsATapFromAHoldAndDoesNeitherBeyondThePurse) {
   load_ingame_atlas();
   int holds = 0;
   const auto hire = screen->add<btn_list_item>(count_click, [&] { ++holds; });
@@ -111,7 +111,7 @@ TEST_F(widgets, a_row_button_tells_a_tap_from_a_hold_and_does_neither_beyond_the
   EXPECT_FALSE(find_text("HIRE") || find_text("1"));
 }
 
-TEST_F(widgets, a_picture_keeps_its_size_and_one_texture_and_ignores_a_load_that_it_called_off) {
+TEST_F(Widgets, APictureKeepsItsSizeAndOneTextureAndIgnoresALoadThatItCalledOff) {
   const auto url_of = [](int item) {
     return enums::cached_image("overview_img/item/" + std::to_string(item) + ".png");
   };
@@ -129,7 +129,7 @@ TEST_F(widgets, a_picture_keeps_its_size_and_one_texture_and_ignores_a_load_that
   EXPECT_EQ(take_census().textures, textures);
 }
 
-TEST_F(widgets, a_decoration_loads_by_itself_and_plays_by_name) {
+TEST_F(Widgets, ADecorationLoadsByItselfAndPlaysByName) {
   const auto fly = init_deco(*screen, "skeleton/touch_obj/fly", {.on_loaded = count_click});
   int completions = 0;
   const connection listening = fly->on(decoration::EVENT_ANI_COMPLETE, [&] { ++completions; });
@@ -154,7 +154,7 @@ TEST_F(widgets, a_decoration_loads_by_itself_and_plays_by_name) {
   EXPECT_FALSE(fly->set_texture("no such bone", ""));
 }
 
-TEST_F(widgets, a_decoration_cleared_or_hidden_before_it_has_loaded_stays_still) {
+TEST_F(Widgets, ADecorationClearedOrHiddenBeforeItHasLoadedStaysStill) {
   const auto early = init_deco(*screen, "skeleton/touch_obj/fly", {.on_loaded = count_click});
   early->clear();
   const auto loading = init_deco(*screen, "skeleton/touch_obj/fly", {.on_loaded = count_click});

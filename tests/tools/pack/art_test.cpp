@@ -17,7 +17,7 @@ using testing::Key;
 
 constexpr std::uint32_t RED = 0xFF0000FF, GREEN = 0x00FF00FF, BLUE = 0x0000FFFF, CLEAR = 0;
 
-TEST(pictures, are_drawn_at_two_pixels_a_unit_with_the_innermost_shared_style) {
+TEST(Pictures, AreDrawnAtTwoPixelsAUnitWithTheInnermostSharedStyle) {
   sources tree;
   tree.write("_defs.svg", svg(1, 1, "<style>.a{fill:#f00} .b{fill:#f00}</style>"));
   tree.write("art/pictures/rows/_defs.svg", svg(1, 1, "<style>.b{fill:#0f0}</style>"));
@@ -52,7 +52,7 @@ TEST(pictures, are_drawn_at_two_pixels_a_unit_with_the_innermost_shared_style) {
   EXPECT_EQ(tree.problems(), "art/particles/coin/particle.pex: has no texture.svg beside it\n");
 }
 
-TEST(pictures, a_second_run_redoes_only_what_changed) {
+TEST(Pictures, ASecondRunRedoesOnlyWhatChanged) {
   sources tree;
   for (const std::string color : {"red", "lime", "blue"}) {
     tree.write("art/atlases/ingame/" + color + ".svg", svg(4, 4, box(0, 0, 4, 4, color)));
@@ -72,11 +72,11 @@ TEST(pictures, a_second_run_redoes_only_what_changed) {
   EXPECT_NE(tree.product("images/login/login.png"), first.at("images/login/login.png"));
 }
 
-struct atlases : test::host_fixture {
-  atlases() : host_fixture(test::rendering()) {}
+struct Atlases : test::host_fixture {
+  Atlases() : host_fixture(test::rendering()) {}
 };
 
-TEST_F(atlases, both_pages_show_each_picture_in_its_frame_with_nothing_of_its_neighbours) {
+TEST_F(Atlases, BothPagesShowEachPictureInItsFrameWithNothingOfItsNeighbours) {
   sources tree;
   tree.write("art/atlases/review/bar.svg", svg(3, 3, box(0, 0, 3, 3, "#f00")));
   tree.write("art/atlases/review/btn/dot.svg", svg(40, 30, box(20, 10, 5, 5, "#0f0")));
@@ -103,8 +103,8 @@ TEST_F(atlases, both_pages_show_each_picture_in_its_frame_with_nothing_of_its_ne
 }
 
 /// A king who extends a pawn, whose set names another.
-struct skeletons : testing::Test {
-  skeletons() {
+struct Skeletons : testing::Test {
+  Skeletons() {
     tree.write("rigs/toy/pawn.svg",
                svg(40, 40,
                    R"(<g id="body">)" + box(-10, -20, 20, 20, "#FF0000") + "</g>" +
@@ -124,7 +124,7 @@ struct skeletons : testing::Test {
   sources tree;
 };
 
-TEST_F(skeletons, a_variant_inherits_and_overrides_by_name) {
+TEST_F(Skeletons, AVariantInheritsAndOverridesByName) {
   tree.run(plan_skeletons);
   ASSERT_EQ(tree.problems(), "");
   const skeleton_data pawn = read_skeleton_file(tree.product("images/skeleton/toy/pawn.skel")).value().skeleton;
@@ -142,7 +142,7 @@ TEST_F(skeletons, a_variant_inherits_and_overrides_by_name) {
   EXPECT_NEAR(hop.tracks[1].keys.at(1).pose.rotation, 1.5708, 1e-4);
 }
 
-TEST_F(skeletons, a_film_shows_recoloured_parts_where_their_bones_carry_them) {
+TEST_F(Skeletons, AFilmShowsRecolouredPartsWhereTheirBonesCarryThem) {
   constexpr int TILE = 108;
   const sheet_options options{{tree.content / "rigs/toy/king.json"}, true, 2, TILE, 0xFF0000};
   const bitmap film = draw_sheet(tree.run([](pipeline&) {}), options);
@@ -155,7 +155,7 @@ TEST_F(skeletons, a_film_shows_recoloured_parts_where_their_bones_carry_them) {
   EXPECT_THAT((std::array{seen(1, -8, -2), seen(1, 0, -25), seen(1, 20, -20)}), ElementsAre(GREEN, RED, BLUE));
 }
 
-TEST_F(skeletons, a_bad_rig_is_named_with_its_fault_and_spoils_no_other) {
+TEST_F(Skeletons, ABadRigIsNamedWithItsFaultAndSpoilsNoOther) {
   const auto pawn_with = [](const std::string& rest) { return R"({"extends": "pawn", )" + rest + "}"; };
   const auto hat_track = [&](const std::string& keys) {
     return pawn_with(R"("animations": {"hop": {"tracks": {"hat": )" + keys + "}}}");
@@ -182,7 +182,7 @@ TEST_F(skeletons, a_bad_rig_is_named_with_its_fault_and_spoils_no_other) {
   }
 }
 
-TEST_F(skeletons, a_monster_needs_its_five_animations_of_which_only_idle_loops) {
+TEST_F(Skeletons, AMonsterNeedsItsFiveAnimationsOfWhichOnlyIdleLoops) {
   const auto problems_with = [&](const std::string& die) {
     tree.write("rigs/monster/blob.svg", svg(4, 4, R"(<g id="body">)" + box(0, 0, 4, 4, "red") + "</g>"));
     tree.write("rigs/monster/blob.json", R"({"bones": {"body": {"pivot": [0, 0]}}, "animations": {
@@ -196,7 +196,7 @@ TEST_F(skeletons, a_monster_needs_its_five_animations_of_which_only_idle_loops) 
   EXPECT_THAT(problems_with(R"(, "die": {"duration": 1, "loop": true})"), HasSubstr("must loop, and no other"));
 }
 
-TEST(bad_pictures, are_named_with_their_faults) {
+TEST(BadPictures, AreNamedWithTheirFaults) {
   const std::tuple<std::string, std::string, std::string> cases[] = {
       {"ingame/a.svg", svg(4, 4, "\n\n<g></rect>"), "art/atlases/ingame/a.svg: line 3"},
       {"_defs.svg", "<svg>\n<defs>", "art/atlases/_defs.svg: line 2"},

@@ -11,7 +11,7 @@ void write_svg(const fs::path& file, const std::string& body) {
              R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1" viewBox="0 0 2 1">)" + body + "</svg>");
 }
 
-TEST(borrow, draws_only_what_is_used_in_the_lenders_own_style) {
+TEST(Borrow, DrawsOnlyWhatIsUsedInTheLendersOwnStyle) {
   const temp_folder content;
   write_svg(content / "rigs/_defs.svg", "<style>.hide{fill:#f00}</style>");
   write_svg(content / "rigs/dragon.svg", R"(<path id="head" class="hide" d="M0 0h1v1H0z"/><path d="M1 0h1v1H1z"/>)");

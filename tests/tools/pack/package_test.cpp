@@ -29,7 +29,7 @@ file_set make_small_package(sources& tree, const std::string& key = "0123456789a
   return make_package(tree.run([](pipeline&) {}), tree.content / "settings.json");
 }
 
-TEST(package, opens_with_other_peoples_tools_and_is_the_same_every_time) {
+TEST(Package, OpensWithOtherPeoplesToolsAndIsTheSameEveryTime) {
   sources tree, twin;
   const file_set package = make_small_package(tree);
   EXPECT_TRUE(package == make_small_package(twin));
@@ -56,13 +56,13 @@ TEST(package, opens_with_other_peoples_tools_and_is_the_same_every_time) {
   }
 }
 
-TEST(package, a_key_of_the_wrong_length_is_reported) {
+TEST(Package, AKeyOfTheWrongLengthIsReported) {
   sources tree;
   make_small_package(tree, "short");
   EXPECT_THAT(tree.problems(), HasSubstr("settings.json: crypto_key and crypto_iv must have 16 characters"));
 }
 
-TEST(package, a_rig_that_both_the_tables_and_the_skeletons_read_is_reported_once) {
+TEST(Package, ARigThatBothTheTablesAndTheSkeletonsReadIsReportedOnce) {
   sources tree;
   tree.write("rigs/monster/gourd_warden.json", "{\n\"stand\" 1}");
   make_small_package(tree);
@@ -70,7 +70,7 @@ TEST(package, a_rig_that_both_the_tables_and_the_skeletons_read_is_reported_once
   EXPECT_EQ(std::ranges::count(tree.line->problems(), "rigs/monster/gourd_warden.json", &problem::file), 1);
 }
 
-TEST(package, rewriting_touches_only_what_changed_and_deletes_only_its_own) {
+TEST(Package, RewritingTouchesOnlyWhatChangedAndDeletesOnlyItsOwn) {
   const temp_folder out;
   write_package({{"same", "1"}, {"a/changed", "1"}, {"a/gone", "1"}}, out.path());
   out.write("a/foreign", "kept");
@@ -84,7 +84,7 @@ TEST(package, rewriting_touches_only_what_changed_and_deletes_only_its_own) {
   EXPECT_TRUE(fs::exists(out / "a/foreign"));
 }
 
-TEST(fonts, keep_the_characters_in_use_and_report_those_that_none_has) {
+TEST(Fonts, KeepTheCharactersInUseAndReportThoseThatNoneHas) {
   sources tree;
   tree.run([](pipeline& line) {
     plan_fonts(line, {{"lang/zh.json", {U'龙', U'\n'}}, {"lang/en.json", {U'A', U'🐉'}}});
@@ -97,7 +97,7 @@ TEST(fonts, keep_the_characters_in_use_and_report_those_that_none_has) {
 }
 
 /// Its Z, B and S are as round as 2, 8 and 5, so a suffix takes other letterforms; words keep the face's own.
-TEST(fonts, a_letter_after_a_digit_takes_the_form_of_a_suffix) {
+TEST(Fonts, ALetterAfterADigitTakesTheFormOfASuffix) {
   sources tree;
   tree.run([](pipeline& line) { plan_fonts(line, {}); });
   const face shipped(tree.product("embedded/fonts/qm.otf"));
@@ -108,7 +108,7 @@ TEST(fonts, a_letter_after_a_digit_takes_the_form_of_a_suffix) {
   EXPECT_EQ(drawn(U'8', U'3'), drawn(U'8', U'A'));
 }
 
-TEST(fonts, the_bitmap_font_has_every_printable_character_on_its_line) {
+TEST(Fonts, TheBitmapFontHasEveryPrintableCharacterOnItsLine) {
   sources tree;
   tree.run([](pipeline& line) { plan_fonts(line, {}); });
   const bitmap page = decode_png(tree.product("embedded/bitmap_font.png"));
@@ -130,7 +130,7 @@ TEST(fonts, the_bitmap_font_has_every_printable_character_on_its_line) {
   EXPECT_NEAR(stem.number("yoffset") + stem.number("height"), 41 + 5, 2) << "the baseline and the outline below it";
 }
 
-TEST(cache, makes_an_entry_once_for_all_who_ask_at_once) {
+TEST(Cache, MakesAnEntryOnceForAllWhoAskAtOnce) {
   const temp_folder folder;
   std::atomic<int> makings = 0;
   parallel_for(8, [&](std::size_t) {
@@ -142,7 +142,7 @@ TEST(cache, makes_an_entry_once_for_all_who_ask_at_once) {
   });
 }
 
-TEST(cache, keeps_no_failure_and_trusts_no_damaged_entry) {
+TEST(Cache, KeepsNoFailureAndTrustsNoDamagedEntry) {
   const temp_folder folder;
   cache store(folder.path());
   const auto fetch = [&](const cache::inputs& key, const char* made) { return store.fetch(key, [&] { return made; }); };

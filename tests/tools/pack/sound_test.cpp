@@ -37,7 +37,7 @@ double hertz(std::span<const float> samples) {
   return 1.0 * rises * SAMPLE_RATE / static_cast<double>(samples.size());
 }
 
-TEST(effects, have_their_layers_in_time_and_tune_and_all_one_loudness) {
+TEST(Effects, HaveTheirLayersInTimeAndTuneAndAllOneLoudness) {
   sources tree;
   tree.write("sound/effect/a.fx", "# Two beeps.\n0 0 swell 0.4 sine 500\n\n0.6 -12 swell 0.4 sine 800\nend 2\n");
   tree.write("sound/effect/monster/quiet.fx", "0 -50 swell 0.4 sine 500 | lowpass 2000\nend 2");
@@ -62,7 +62,7 @@ TEST(effects, have_their_layers_in_time_and_tune_and_all_one_loudness) {
   EXPECT_LT(click.peak(), -3) << "too short to reach the loudness without clipping";
 }
 
-TEST(tunes, last_exactly_their_bars_and_ring_on_into_their_beginning) {
+TEST(Tunes, LastExactlyTheirBarsAndRingOnIntoTheirBeginning) {
   sources tree;
   tree.write("sound/bgm/bell.abc", "X:1\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 14\nz3 | z2 c |\n");
   tree.run(plan_sounds);
@@ -74,7 +74,7 @@ TEST(tunes, last_exactly_their_bars_and_ring_on_into_their_beginning) {
   EXPECT_GT(decibels(between(loop, 2.52, 2.6)), decibels(between(loop, 2.4, 2.48)) + 15);
 }
 
-TEST(bad_sounds, are_named_with_their_faults) {
+TEST(BadSounds, AreNamedWithTheirFaults) {
   const std::tuple<std::string, std::string, std::string> cases[] = {
       {"a.fx", "0 0 strike 0.1 sine 300", "has no line \"end SECONDS\""},
       {"a.fx", "# Hush.\nend 1", "line 2: is silent"},

@@ -16,7 +16,7 @@ using json = nlohmann::ordered_json;
 const fs::path CONTENT = QM_CONTENT_DIR;
 
 /// A scratch copy of the real tables and texts, beside stand-ins for the rigs and pictures that they name.
-class tables_test : public testing::Test {
+class TablesTest : public testing::Test {
  protected:
   void SetUp() override {
     fs::copy(CONTENT / "tables", root_ / "tables");
@@ -61,7 +61,7 @@ class tables_test : public testing::Test {
   const fs::path root_ = folder_.path();
 };
 
-TEST_F(tables_test, the_games_sources_make_complete_tables) {
+TEST_F(TablesTest, TheGamesSourcesMakeCompleteTables) {
   const table_set tables = build_tables(root_);
   EXPECT_EQ(listing(tables), "");
   EXPECT_EQ(tables.data.size(), 10);
@@ -80,7 +80,7 @@ TEST_F(tables_test, the_games_sources_make_complete_tables) {
   }
 }
 
-TEST_F(tables_test, a_map_introduces_its_cast_and_rotates_its_bosses) {
+TEST_F(TablesTest, AMapIntroducesItsCastAndRotatesItsBosses) {
   change("tables/maps.json", "/maps/1/cast", {"bog_blob", "jelly_jester", "magma_dollop", "belfry_bat"});  // 3 to 6
   change("tables/maps.json", "/maps/1/bosses", {"gourd_warden", "squash_squire"});                         // 0, 1
   change("tables/maps.json", "/maps/1/big_bosses", {"straw_stalker", "harvest_reaper"});                   // 8, 9
@@ -96,7 +96,7 @@ TEST_F(tables_test, a_map_introduces_its_cast_and_rotates_its_bosses) {
   EXPECT_EQ(encounter(61), (json{61, 1, 5, 6, 3, 4, 0}));
 }
 
-TEST_F(tables_test, a_monster_stands_as_the_rig_that_it_extends) {
+TEST_F(TablesTest, AMonsterStandsAsTheRigThatItExtends) {
   write("rigs/monster/gourd_warden.json",
         R"({"stand": {"box": [-5, -20, 30, 40], "shadow": "xs", "shadow_offset": [1, 2]}})");
   write("rigs/monster/squash_squire.json", R"({"extends": "gourd_warden"})");
@@ -108,7 +108,7 @@ TEST_F(tables_test, a_monster_stands_as_the_rig_that_it_extends) {
   EXPECT_EQ(king["s_i"], 10);
 }
 
-TEST_F(tables_test, the_last_group_of_milestones_repeats) {
+TEST_F(TablesTest, TheLastGroupOfMilestonesRepeats) {
   change("tables/mercenaries.json", "/milestones/hero", json::parse(R"([
     {"every": 10, "bonuses": ["x2", "x2", "x2", "x2", "x4"]},
     {"every": 50, "bonuses": ["x3", "x3", "x3", "x3", "+15%"]}])"));
@@ -117,7 +117,7 @@ TEST_F(tables_test, the_last_group_of_milestones_repeats) {
   EXPECT_EQ((json{hero["p_l25"], hero["p_i25"], hero["p_v25"]}), (json{1050, 1, 15}));
 }
 
-TEST_F(tables_test, texts_quote_the_tables_and_fall_back_to_english) {
+TEST_F(TablesTest, TextsQuoteTheTablesAndFallBackToEnglish) {
   change("tables/skills.json", "/0/effect", 12.5);
   change("lang/en.json", "/skills/war_cry/description", "+{effect}% for {0}");
   change("lang/ja.json", "/skills/war_cry/description", "{0}é𠮷{effect}");
@@ -134,7 +134,7 @@ TEST_F(tables_test, texts_quote_the_tables_and_fall_back_to_english) {
   EXPECT_FALSE(tables.characters.at("lang/en.json").contains(U'𠮷'));
 }
 
-TEST_F(tables_test, each_fault_is_named_once_with_its_file) {
+TEST_F(TablesTest, EachFaultIsNamedOnceWithItsFile) {
   const struct {
     std::string file;
     std::string pointer;
@@ -170,7 +170,7 @@ TEST_F(tables_test, each_fault_is_named_once_with_its_file) {
   }
 }
 
-TEST_F(tables_test, missing_and_broken_files_are_reported_not_thrown) {
+TEST_F(TablesTest, MissingAndBrokenFilesAreReportedNotThrown) {
   fs::remove(root_ / "art/pictures/overview_img/levelup/3.svg");
   fs::remove(root_ / "rigs/monster/bog_blob.json");
   write("lang/th.json", "{\"interface\": ");
