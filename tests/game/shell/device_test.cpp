@@ -84,8 +84,10 @@ TEST_F(Device, CountsAndTracesWhatIsAskedForAndMissing) {
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(times_missed(expected[i].kind, expected[i].name), before[i] + expected[i].times) << expected[i].name;
   }
-  EXPECT_THAT(debug_lines, testing::IsSupersetOf({"[missing]text : TXT_NOWHERE", "[missing]texture : nowhere",
-                                                  "[missing]sound : sound/effect/levelup.mp3"}));
+  const auto traced = [&](const char* line) { return std::count(debug_lines.begin(), debug_lines.end(), line); };
+  EXPECT_EQ(traced("[missing]text : TXT_NOWHERE"), 1);
+  EXPECT_EQ(traced("[missing]texture : nowhere"), 1);
+  EXPECT_EQ(traced("[missing]sound : sound/effect/levelup.mp3"), 1) << "once, though missed twice";
 }
 
 TEST_F(Device, FrameMeterSkipsTheTimeBeforeAReset) {

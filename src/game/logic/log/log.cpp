@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "engine/ports/ports.hpp"
 #include "engine/runtime/census.hpp"
 #include "engine/runtime/runtime.hpp"
@@ -26,8 +28,10 @@ void print_line(std::string_view line) {
 void print_trace(std::string_view tag, std::string_view text) { print_line(fmt::format("[{}]{}", tag, text)); }
 
 connection trace_misses() {
-  return on_miss([](miss_kind kind, std::string_view name) {
-    print_trace("missing", fmt::format("{} : {}", name_of(kind), name));
+  // The census counts every miss; the trace names each once, so that a sound missed on every tap buries nothing.
+  return on_miss([traced = std::set<std::string>()](miss_kind kind, std::string_view name) mutable {
+    const std::string line = fmt::format("{} : {}", name_of(kind), name);
+    if (traced.insert(line).second) print_trace("missing", line);
   });
 }
 

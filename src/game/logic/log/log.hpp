@@ -11,7 +11,7 @@ namespace qm::logic::log {
 /// These write to the debug output, in debug builds only; the second as "[tag]text".
 void print_line(std::string_view line);
 void print_trace(std::string_view tag, std::string_view text);
-/// Traces each picture, text and sound that is asked for and missing, for as long as the connection lasts.
+/// Traces each picture, text and sound that is asked for and not there, once, for as long as the connection lasts.
 connection trace_misses();
 
 /// These leave as events of the game bus.
