@@ -39,13 +39,12 @@ Uint32 flags_of(gl_window::kind shown) {
   return shown == gl_window::kind::fullscreen ? windowed | SDL_WINDOW_FULLSCREEN_DESKTOP : windowed;
 }
 
-/// A software GL driver allocates and frees some 20 MB in every frame. Left alone, the C library hands the top of the
-/// heap back to the kernel each time, and the next frame faults every page of it in again.
+/// A software GL driver allocates and frees megabytes in every frame. Left alone, the C library hands the top of the
+/// heap back to the kernel each time, and the next frame faults every page of it in again. More than this kept free
+/// costs memory and buys no time; a larger pad for growth only costs memory.
 void keep_the_heap() {
-  constexpr int KEPT_FREE = 64 << 20;
-  constexpr int GROWN_BEYOND_NEED = 16 << 20;
+  constexpr int KEPT_FREE = 8 << 20;
   mallopt(M_TRIM_THRESHOLD, KEPT_FREE);
-  mallopt(M_TOP_PAD, GROWN_BEYOND_NEED);
 }
 
 }  // namespace
