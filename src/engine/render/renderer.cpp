@@ -163,21 +163,16 @@ void renderer::draw_quads(std::size_t count) {
 }
 
 void renderer::upload_vertices() {
-  // One buffer that only grows, so that the driver need not reallocate it for every batch. Orphaning it every frame
-  // would make a software driver hold some 25 MB more.
+  // All at once, and always as many as the largest frame had, so that the driver can reuse the buffer's storage in
+  // place of reallocating it for every batch.
   std::size_t needed = 0;
   for (const draw_list::batch& each : list_.batches()) needed += each.vertices.size();
-  if (needed > vertex_capacity_) {
-    vertex_capacity_ = std::max(needed, 2 * vertex_capacity_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertex_capacity_ * sizeof(vertex)), nullptr, GL_STREAM_DRAW);
-  }
-
-  std::size_t first = 0;
-  for (const draw_list::batch& each : list_.batches()) {
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(vertex)),
-                    static_cast<GLsizeiptr>(each.vertices.size() * sizeof(vertex)), each.vertices.data());
-    first += each.vertices.size();
-  }
+  staged_.resize(std::max(needed, staged_.size()));
+  auto next = staged_.begin();
+  for (const draw_list::batch& each : list_.batches())
+    next = std::copy(each.vertices.begin(), each.vertices.end(), next);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staged_.size() * sizeof(vertex)), staged_.data(),
+               GL_STREAM_DRAW);
 }
 
 void renderer::apply(const draw_list::batch& batch, const draw_list::batch* previous) {

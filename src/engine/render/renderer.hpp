@@ -55,8 +55,8 @@ class renderer : public singleton<renderer> {
   std::array<program, 4> programs_;
   unsigned vertex_buffer_ = 0;
   unsigned index_buffer_ = 0;
-  /// In vertices.
-  std::size_t vertex_capacity_ = 0;
+  /// The frame's vertices, batch after batch; as large as it has ever been.
+  std::vector<vertex> staged_;
   bool takes_astc_ = false;
   int width_ = 0;
   int height_ = 0;
