@@ -138,6 +138,7 @@ void renderer::submit() {
   glEnableVertexAttribArray(POSITION_AND_UV);
   glEnableVertexAttribArray(COLOR);
   upload_vertices();
+  unflushed_quads_ = 0;
 
   const draw_list::batch* before = nullptr;
   std::size_t first = 0;
@@ -156,9 +157,17 @@ void renderer::draw_quads(std::size_t count) {
   // Mesa's software driver fills the two triangles of a quad as one rectangle, at a fraction of the cost, but it cuts
   // a longer draw into pieces of 1023 indexes, and so quads in two, which undoes that.
   constexpr std::size_t QUADS_PER_DRAW = 170;
+  // That driver's threads start filling only when it is flushed. A large frame flushed in parts is filled while its
+  // next part is set up, and each part's memory is freed and used again before the frame ends.
+  constexpr std::size_t QUADS_PER_FLUSH = 4096;
   for (std::size_t first = 0; first < count; first += QUADS_PER_DRAW) {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::min(QUADS_PER_DRAW, count - first) * 6), GL_UNSIGNED_SHORT,
+    const std::size_t drawn = std::min(QUADS_PER_DRAW, count - first);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(drawn * 6), GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(first * 6 * sizeof(GLushort)));
+    if ((unflushed_quads_ += drawn) >= QUADS_PER_FLUSH) {
+      glFlush();
+      unflushed_quads_ = 0;
+    }
   }
 }
 

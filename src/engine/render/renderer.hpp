@@ -49,7 +49,7 @@ class renderer : public singleton<renderer> {
   /// All of the frame's batches, one after the other, into the vertex buffer.
   void upload_vertices();
   /// Of the bound batch.
-  static void draw_quads(std::size_t count);
+  void draw_quads(std::size_t count);
 
   /// Plain and filtered, each without and with a tint.
   std::array<program, 4> programs_;
@@ -58,6 +58,8 @@ class renderer : public singleton<renderer> {
   /// The frame's vertices, batch after batch; as large as it has ever been.
   std::vector<vertex> staged_;
   bool takes_astc_ = false;
+  /// Drawn since the driver was last flushed.
+  std::size_t unflushed_quads_ = 0;
   int width_ = 0;
   int height_ = 0;
   draw_list list_;
