@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <stdexcept>
 
@@ -39,14 +38,6 @@ Uint32 flags_of(gl_window::kind shown) {
   return shown == gl_window::kind::fullscreen ? windowed | SDL_WINDOW_FULLSCREEN_DESKTOP : windowed;
 }
 
-/// A software GL driver allocates and frees megabytes in every frame. Left alone, the C library hands the top of the
-/// heap back to the kernel each time, and the next frame faults every page of it in again. More than this kept free
-/// costs memory and buys no time; a larger pad for growth only costs memory.
-void keep_the_heap() {
-  constexpr int KEPT_FREE = 8 << 20;
-  mallopt(M_TRIM_THRESHOLD, KEPT_FREE);
-}
-
 }  // namespace
 
 struct gl_window::parts {
@@ -59,7 +50,6 @@ struct gl_window::parts {
 
 gl_window::gl_window(kind shown, int width, int height) : parts_(std::make_unique<parts>(shown == kind::offscreen)) {
   if (has_fallen_back()) throw std::runtime_error("cannot open a display: start the game from a graphical session");
-  keep_the_heap();
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
