@@ -1,6 +1,7 @@
 // The same swarm of sprites through our display tree, SDL's renderer, SFML's vertex array and LÖVE's sprite batch, on
 // one virtual display and its driver. Each draws alone in a process of its own, as a game does, and they take turns
-// over several rounds, so that whatever else the machine is doing weighs on all alike.
+// over several rounds, so that whatever else the machine is doing weighs on all alike. A ratio compares the frames of
+// one round, which ran within seconds of each other, since the machine's speed drifts over a longer run.
 
 #include <SDL.h>
 
@@ -24,7 +25,7 @@
 namespace qm::bench {
 namespace {
 
-constexpr int ROUNDS = 5;
+constexpr int ROUNDS = 9;
 const device_options SCREEN;
 
 const bitmap& half_clear() {
@@ -149,8 +150,11 @@ void compare() {
   report("sprite_frame_ms", ours);
   for (const char* peer : {"sdl", "sfml", "love"})
     report(fmt::format("sprite_frame_ms_{}", peer), quantile(frame_ms[peer], 0.5));
-  for (const char* peer : {"sdl", "sfml", "love"})
-    report(fmt::format("sprite_ratio_vs_{}", peer), ours / quantile(frame_ms[peer], 0.5));
+  for (const char* peer : {"sdl", "sfml", "love"}) {
+    std::vector<double> ratios;
+    for (int round = 0; round < ROUNDS; ++round) ratios.push_back(frame_ms["ours"][round] / frame_ms[peer][round]);
+    report(fmt::format("sprite_ratio_vs_{}", peer), quantile(ratios, 0.5));
+  }
 }
 
 }  // namespace
