@@ -18,7 +18,9 @@
 #include "game/logic/reward/reward_manager.hpp"
 #include "game/logic/shop/shop_manager.hpp"
 #include "game/logic/skill/data/local_data.hpp"
+#include "game/logic/stage_data/battle_rules.hpp"
 #include "game/logic/util/util_time.hpp"
+#include "game/obj/monster/ui/monster_list.hpp"
 #include "game/ui/common/info_cost.hpp"
 #include "scenarios/hud_scenario.hpp"
 
@@ -257,6 +259,28 @@ TEST_F(HudPlay, ATimedItemCountsDownInItsRowAndHasAnIconUntilItEnds) {
   EXPECT_THAT(texts_of(potion), Not(Contains("IN USE")));
   ASSERT_EQ(icons.size(), 1u);
   EXPECT_EQ(icons[0]->x, 0);
+}
+
+TEST_F(HudPlay, ABigBossBeatenByTheFirstHitOfBothVideoItemsShowsItsClockUntilItFalls) {
+  std::map<int, int> levels;
+  for (int mercenary = 0; mercenary < 12; ++mercenary) levels[mercenary] = 540;
+  resume({.stage = 220, .levels = levels});
+  tap(TAB_ITEMS);
+  for (const char* item : {"Fury Potion", "Lucky Clover"}) {
+    tap(button_of(find_row(hud().tab_item(), item)));
+    play("wait 10");
+  }
+
+  const auto& boss_gauge = hud().hp_gauge();
+  ASSERT_TRUE(host.wait_until([&] { return field().game_data().is_special_boss_phase() && boss_gauge.visible; }));
+  ASSERT_TRUE(field().monster_list().is_dead()) << "the first hit was to beat the boss";
+  // The clock has counted the boss's first frame, and stops there.
+  const std::string stopped = fmt::format("{:.1f}sec", logic::stage_data::battle_rules::time_limit(220) - 0.1);
+  for (int frame = 0; boss_gauge.visible; ++frame, host.frames()) {
+    ASSERT_TRUE(hud().boss_timer().visible) << "frame " << frame;
+    EXPECT_THAT(texts_of(hud().boss_timer()), ElementsAre(stopped)) << "frame " << frame;
+  }
+  EXPECT_FALSE(hud().boss_timer().visible) << "once the boss falls";
 }
 
 TEST_F(HudPlay, EverySkillIsLockedThenReadyThenCountsDownAndComesBack) {

@@ -143,6 +143,7 @@ connections stage_field::listen_to_battle() {
   };
   const auto announce_death = [&hud] {
     hud.hp_gauge().hide();
+    hud.boss_timer().hide();
     hud.dead().show();
   };
   return {monsters.on(list::EVENT_ALL_MONSTER_LOADED, let_appear),

@@ -142,7 +142,10 @@ class time_battle final : public timed_state {
     if (field.monster_list().is_dead()) field.state_machine().change_state(state_dead_ing);
   }
 
-  void exit(stage_field& field) const override { field.ui_scene().boss_timer().hide(); }
+  /// A boss that is beaten keeps its clock, stopped, until it falls: the first hit can beat it as it appears.
+  void exit(stage_field& field) const override {
+    if (!field.monster_list().is_dead()) field.ui_scene().boss_timer().hide();
+  }
 };
 
 class dead_ing final : public field_state {
