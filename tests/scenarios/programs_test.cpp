@@ -71,7 +71,7 @@ TEST_F(Programs, ASecondCopyOnTheSameDataFolderSaysSoInAMessageBoxToo) {
                "[ -n \"$box\" ] && exec xdotool key --window $box Return 2>/dev/null; sleep 0.1; done; exit 1") == 0;
   });
   const outcome result = run("questmarch --data-dir busy", {}, true);
-  EXPECT_TRUE(closing.get()) << "no message box came up";
+  EXPECT_TRUE(closing.get()) << "no message box came up:\n" << result.errors;
   EXPECT_EQ(result.status, 1);
   EXPECT_THAT(result.errors, HasSubstr("another copy"));
   EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;

@@ -71,7 +71,9 @@ SDL_Window* gl_window::handle() const { return parts_->window.get(); }
 void show_message_box(const std::string& title, const std::string& text) {
   try {
     const video_system video(false);
-    if (!shows_nothing()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    if (!shows_nothing() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+      fmt::print(stderr, "cannot show a message box: {}\n", SDL_GetError());
+    }
   } catch (const std::runtime_error&) {
     // No display: the standard error is all there is.
   }

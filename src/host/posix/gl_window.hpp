@@ -22,7 +22,8 @@ class gl_window {
   std::unique_ptr<parts> parts_;
 };
 
-/// The desktop's own message box, which waits to be closed. Where there is no display it shows nothing and returns.
+/// The desktop's own message box, which waits to be closed. Where there is no display it shows nothing and returns;
+/// where the box cannot be drawn, the standard error says why.
 void show_message_box(const std::string& title, const std::string& text);
 
 }  // namespace qm
