@@ -5,12 +5,15 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # install_packages PURPOSE...: those of packages.txt that are missing.
+# A package counts as there when it, or one that provides it, is installed: a program of the same name from elsewhere
+# does not.
 install_packages() {
-  local name purpose missing=() as_root=()
+  local name purpose missing=() as_root=() installed
+  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}, ${Provides}\n' 2>/dev/null | sed -n 's/^installed //p' |
+    sed 's/ *([^)]*)//g' | tr ', ' '\n\n')
   while read -r name purpose; do
     [[ $name && $name != \#* && " $* " == *" ${purpose:-build} "* ]] || continue
-    [[ $(dpkg-query -W -f '${db:Status-Status}' "$name" 2>/dev/null) == installed ]] || command -v "$name" >/dev/null ||
-      missing+=("$name")
+    grep -qxF "$name" <<<"$installed" || missing+=("$name")
   done <"$root/scripts/packages.txt"
   ((${#missing[@]})) || return 0
 
