@@ -7,8 +7,15 @@ import { chromium } from "playwright-core";
 export const BUILD = fileURLToPath(new URL("../../build/", import.meta.url));
 const PATIENCE_MS = 90_000;
 
-export const DESKTOP = { viewport: { width: 960, height: 540 } };
-export const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+// In English whatever the machine's locale, which the browser would otherwise take for the player's.
+export const DESKTOP = { viewport: { width: 960, height: 540 }, locale: "en-US" };
+export const PHONE = {
+  viewport: { width: 844, height: 390 },
+  deviceScaleFactor: 2,
+  hasTouch: true,
+  isMobile: true,
+  locale: "en-US",
+};
 /** The phone's page when it is held upright. */
 export const UPRIGHT = { width: 390, height: 844 };
 
