@@ -244,6 +244,39 @@ TEST_F(Field, ARetryRightAfterTimeUpIsNotUndoneByThePendingRestart) {
   EXPECT_TRUE(field().state_machine().is_in(state_time_battle));
 }
 
+TEST_F(Field, ABonusTargetCaughtJustBeforeABigBossFightEndsStillPays) {
+  struct ending {
+    const char* name;
+    double seconds_left;
+    std::function<void()> play;
+  };
+  const ending endings[] = {
+      {"time-up before the prize falls", 0.3, [&] { wait_for(is_losing); }},
+      {"retreat while the prize flies", 3,
+       [&] {
+         host.wait(0.8);
+         tap_text(text_of(lang_enum::TXT_RETREAT));
+       }},
+  };
+  const auto target_in_reach = [] {
+    const auto target = field().touch_obj_list().target();
+    return target && target->x > 700 ? target : nullptr;
+  };
+  const auto seconds_left = [] { return field().brain().memory.time_limit - field().brain().memory.total_time; };
+  for (const ending& each : endings) {
+    logic::game::save_data::getInstance().set_is_losing_big_boss(false);
+    begin({.stage = 15, .levels = MIGHTY_HERO},
+          {{"t_b_s", 4}, {"mo_a_c", 5}, {"mo_a_r", 100}, {"mo_r1_r", 100}, {"mo_r1_i", 1}, {"mo_r1_v", 2.5}});
+    const double keys = user().key();
+    reach_big_boss();
+    wait_for([&] { return target_in_reach() && seconds_left() < each.seconds_left; });
+    host.tap(*target_in_reach());
+    each.play();
+    host.wait(3);
+    EXPECT_EQ(user().key(), keys + 3) << each.name;
+  }
+}
+
 TEST_F(Field, ARetryTakesTheMonsterAwayWithItsNameAndHitPoints) {
   begin({.stage = 15, .levels = MIGHTY_HERO}, {{"t_b_s", 3}});
   reach_big_boss();

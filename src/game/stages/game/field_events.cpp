@@ -167,11 +167,14 @@ void stage_field::restart(bool at_once) {
 
 void stage_field::restart_run() {
   timeout_obj_.clear();
+  prize_timeout_.clear();
   popup_manager::getInstance().remove_item(popup_enums::POPUP_DIGIT_HELP);
   tutorial_manager::getInstance().end();
 
   // The old run's fight stops here: left to go on while the map loads, it would win or lose a stage of the new run.
-  // The field shows the new run's start over the old map until the new one is in.
+  // What it had won and not yet brought in stays with it. The field shows the new run's start over the old map until
+  // the new one is in.
+  reward_list().reset();
   if (!reset()) return;
   bg_scene().bg().clear_bg();
   user_data::getInstance().dispatch_event(user_data::EVENT_REFRESH_RUBY);
@@ -230,8 +233,8 @@ void stage_field::reward_catch(point place) {
   effect_scene().make(effect_enum::TYPE_TOUCH_ATTACK_FLY, place);
 
   const auto caught = battle_pay::catch_target(game_data().stage_level, random_unit());
-  timeout_obj_.set_timeout([this, place, paid = caught.paid] { reward_list().drop(paid, place); },
-                           CATCH_REWARD_DELAY_MS);
+  prize_timeout_.set_timeout([this, place, paid = caught.paid] { reward_list().drop(paid, place); },
+                             CATCH_REWARD_DELAY_MS);
   battle_pay::count(caught.counted);
 }
 

@@ -87,6 +87,7 @@ void stage_field::hide() {
   state_machine().reset();
   listening_.clear();
   timeout_obj_.clear();
+  prize_timeout_.clear();
   visible = false;
   ui_scene().set_visible_ui(false);
   parts_->leaving.is_on = true;
@@ -111,7 +112,7 @@ bool stage_field::reset() {
   state_machine().change_state(state_idle);
   set_pause(false);
   monster_list().clear();
-  reward_list().reset();
+  reward_list().land();
   touch_obj_list().reset();
   bg_scene().reset();
   const bool has_stage = game_data().reset();

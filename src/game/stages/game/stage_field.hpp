@@ -100,7 +100,10 @@ class stage_field : public stage_abstract, public game_ui::hud_owner {
 
   game::brain brain_{*this};
   std::optional<parts> parts_;
+  /// The build, and the restart after a lost fight.
   timeout_obj timeout_obj_;
+  /// The prize of a caught bonus target, which a restart must not take away.
+  timeout_obj prize_timeout_;
   connections listening_;
 };
 

@@ -44,9 +44,14 @@ void reward_goods::hop() {
 void reward_goods::fly() {
   const point end = counter_();
   play(tween(FLIGHT_SECONDS, easing::linear).to(x, end.x).to(y, end.y).to(alpha, ALPHA_ON_ARRIVAL).then([this] {
-    hide();
-    std::exchange(on_arrival_, nullptr)();
+    land();
   }));
+}
+
+void reward_goods::land() {
+  if (!is_in_flight()) return;
+  hide();
+  std::exchange(on_arrival_, nullptr)();
 }
 
 void reward_goods::hide() {

@@ -16,6 +16,8 @@ class reward_goods : public image {
   void move_to(point from, std::function<point()> counter, std::function<void()> on_arrival);
   /// Ends the trip wherever it is.
   void hide();
+  /// Ends the trip as if it had arrived.
+  void land();
 
  private:
   void hop();

@@ -68,6 +68,10 @@ int reward_list::count_in_flight() const {
       std::count_if(pool_.begin(), pool_.end(), [](const auto& drop) { return drop->is_in_flight(); }));
 }
 
+void reward_list::land() {
+  for (const auto& drop : pool_) drop->land();
+}
+
 void reward_list::reset() {
   for (const auto& drop : pool_) drop->hide();
   was_made_ = {};

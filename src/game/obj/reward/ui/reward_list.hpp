@@ -20,8 +20,10 @@ class reward_list : public sprite {
 
   int count_in_flight() const;
 
-  /// Takes back the drops in flight without crediting them.
+  /// Takes back the drops in flight without crediting them, for a run that another takes the place of.
   void reset();
+  /// Credits at once the drops in flight, for a fight that is begun again: what was won stays won.
+  void land();
   void clear() { reset(); }
 
  private:
