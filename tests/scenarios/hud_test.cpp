@@ -22,6 +22,7 @@
 #include "game/logic/util/util_time.hpp"
 #include "game/obj/monster/ui/monster_list.hpp"
 #include "game/ui/common/info_cost.hpp"
+#include "host/posix/disk.hpp"
 #include "scenarios/hud_scenario.hpp"
 
 namespace qm::test {
@@ -281,6 +282,37 @@ TEST_F(HudPlay, ABigBossBeatenByTheFirstHitOfBothVideoItemsShowsItsClockUntilItF
     EXPECT_THAT(texts_of(hud().boss_timer()), ElementsAre(stopped)) << "frame " << frame;
   }
   EXPECT_FALSE(hud().boss_timer().visible) << "once the boss falls";
+}
+
+TEST_F(HudPlay, PicturesThatTheAtlasLacksDrawNothingAndAreCounted) {
+  resume({.stage = QUIET_STAGE});
+  const std::set<std::string> lacking{"controller/ui_bot_back",
+                                      "controller/paper01",
+                                      "controller/lvup_off",
+                                      "controller/arrow",
+                                      "stat/dps",
+                                      "achieved",
+                                      "ad"};
+  const std::string atlas_file = enums::cached_image("atlas/ingame4.xml");
+  std::istringstream atlas(read_file(atlas_file).value());
+  std::string kept;
+  for (std::string line; std::getline(atlas, line);) {
+    const auto name = line.find("name=\"");
+    if (name == std::string::npos || !lacking.contains(line.substr(name + 6, line.find('"', name + 6) - name - 6))) {
+      kept += line + '\n';
+    }
+  }
+  ASSERT_TRUE(write_file(atlas_file, kept));
+
+  restart_to_fight();
+  for (const point panel : {TAB_HEROES, TAB_ITEMS, ACHIEVEMENTS}) {
+    tap(panel);
+    play("wait 1");
+  }
+  std::vector<std::string> counted;
+  for (const std::string& name : lacking) counted.push_back("texture ingame4:" + name);
+  EXPECT_THAT(missed(), UnorderedElementsAreArray(counted));
+  EXPECT_EQ(drive::current_screen(), 1);
 }
 
 TEST_F(HudPlay, EverySkillIsLockedThenReadyThenCountsDownAndComesBack) {

@@ -23,7 +23,7 @@ void ui_scene::init_controller() {
   controller_ = add<sprite>();
   const auto back = ui::init_img(*controller_, ui::art::controller_bg, {.y = TOP});
   // The pieces overlap, so that no seam shows at any scale.
-  ui::init_img(*controller_, ui::art::controller_layer_btm, {.x = 1, .y = TOP + back->height() - 0.5});
+  ui::init_img(*controller_, ui::art::controller_layer_btm, {.x = 1, .y = TOP + (back ? back->height() : 0) - 0.5});
 
   tab_levelup_ = controller_->add<game_ui::tab_levelup>();
   tabs_ = {tab_levelup_, controller_->add<game_ui::tab_buff>(), controller_->add<game_ui::tab_item>(),

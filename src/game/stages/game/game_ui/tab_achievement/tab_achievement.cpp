@@ -41,8 +41,9 @@ class achievement_row : public paper_row {
   }
 
   void draw_button() override {
-    achieved_->visible = achievement_info_manager::getInstance().did_get(record());
-    btn_->visible = !achieved_->visible;
+    const bool is_claimed = achievement_info_manager::getInstance().did_get(record());
+    if (achieved_) achieved_->visible = is_claimed;
+    btn_->visible = !is_claimed;
     const ui::price offered = reward();
     const bool is_payable = offered.pay_type >= 0;
     if (is_payable) btn_->set_price(text_of(lang_enum::TXT_GET), offered);

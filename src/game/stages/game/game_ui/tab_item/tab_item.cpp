@@ -36,7 +36,7 @@ class item_row : public paper_row {
  public:
   explicit item_row(const tab_panel& panel)
       : paper_row(panel, {}), img_ad_(ui::init_img(*btn_, ui::art::ad, {.x = 44, .y = 17})) {
-    img_ad_->set_scale(0.5);
+    if (img_ad_) img_ad_->set_scale(0.5);
   }
 
  private:
@@ -81,7 +81,7 @@ class item_row : public paper_row {
     const double left = round_half_up(item_info_manager::getInstance().get_duration_remain_time(record()));
     if (count_down(left, text_of(lang_enum::TXT_IN_USE))) return;
     btn_->set_caption("");
-    img_ad_->visible = true;
+    if (img_ad_) img_ad_->visible = true;
   }
 
   void on_click() override {

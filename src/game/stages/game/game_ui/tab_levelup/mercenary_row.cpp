@@ -64,7 +64,7 @@ void mercenary_row::draw_info() {
   ui::write_aligned(*txt_name_, shown.name() + "." + shown.job());
   // One who is not hired yet shows what the first level would deal.
   ui::write(*txt_damage_, ui::amount_text(damage_at(std::max(level(), 1))));
-  img_damage_->set_texture(levelup_manager::getInstance().get_buff_texture(shown.buff_type));
+  if (img_damage_) img_damage_->set_texture(levelup_manager::getInstance().get_buff_texture(shown.buff_type));
   milestones_->set_info(level(), shown);
   draw_dragon_heart(levelup_info_manager::getInstance().has_dragon_heart(record()));
   load_portrait(shown.file_path);
@@ -85,7 +85,7 @@ void mercenary_row::reset() {
 }
 
 void mercenary_row::draw_dragon_heart(bool has_heart) {
-  paper_->set_texture(ingame_texture(has_heart ? ui::art::list_bg_gold : ui::art::list_bg_b));
+  if (paper_) paper_->set_texture(ingame_texture(has_heart ? ui::art::list_bg_gold : ui::art::list_bg_b));
   if (!has_heart) return ui::clear_widget(shine_);
   if (!shine_) shine_ = shine_window_->add<ui::effect_shine>(point{65, 58});
   shine_->show();

@@ -31,7 +31,9 @@ void passive_buff_info_item::set_info(const data::passive_buff_data& milestone, 
   ui::write(*txt_level_, fmt::format("Lv\n{}", milestone.lv));
 
   const bool is_reached = level >= milestone.lv;
-  img_bg_->set_texture(ingame_texture(is_reached ? ui::art::passive_buff_complete : ui::art::passive_buff_challenge));
+  if (img_bg_) {
+    img_bg_->set_texture(ingame_texture(is_reached ? ui::art::passive_buff_complete : ui::art::passive_buff_challenge));
+  }
   for (const auto& text : {txt_kind_, txt_value_, txt_level_}) {
     text->set_color(is_reached ? TXT_COLOR_COMPLETE : TXT_COLOR_CHALLENGE);
     text->set_shadow(is_reached ? ui::make_drop_shadow() : text_shadow{});
@@ -50,6 +52,7 @@ passive_buff_info::passive_buff_info()
     items_[place] = add<passive_buff_info_item>();
     items_[place]->x = 104 + 67 * place;
   }
+  if (!img_arrow_) return;
   img_arrow_->touchable = true;
   touches_ =
       img_arrow_->on_touch([this](touch_event touches) { show_lv_info(touches.back().phase != touch_phase::ended); });
@@ -74,7 +77,8 @@ void passive_buff_info::set_info(int level, const data::levelup_data& mercenary)
 }
 
 void passive_buff_info::show_lv_info(bool is_held) {
-  img_arrow_->set_texture(ingame_texture(is_held ? ui::art::passive_buff_arrow_on : ui::art::passive_buff_arrow));
+  if (img_arrow_)
+    img_arrow_->set_texture(ingame_texture(is_held ? ui::art::passive_buff_arrow_on : ui::art::passive_buff_arrow));
   for (const auto& item : items_) item->show_lv_info(is_held);
 }
 
