@@ -276,7 +276,8 @@ TEST_F(HudPlay, ABigBossBeatenByTheFirstHitOfBothVideoItemsShowsItsClockUntilItF
   ASSERT_TRUE(host.wait_until([&] { return field().game_data().is_special_boss_phase() && boss_gauge.visible; }));
   ASSERT_TRUE(field().monster_list().is_dead()) << "the first hit was to beat the boss";
   // The clock has counted the boss's first frame, and stops there.
-  const std::string stopped = fmt::format("{:.1f}sec", logic::stage_data::battle_rules::time_limit(220) - 0.1);
+  const std::string stopped =
+      fmt::format("{:.1f}sec", stage_data::battle_rules::time_limit(field().game_data().stage_level) - 0.1);
   for (int frame = 0; boss_gauge.visible; ++frame, host.frames()) {
     ASSERT_TRUE(hud().boss_timer().visible) << "frame " << frame;
     EXPECT_THAT(texts_of(hud().boss_timer()), ElementsAre(stopped)) << "frame " << frame;
