@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "game/logic/achievement/achievement_enum.hpp"
 #include "game/logic/achievement/achievement_manager.hpp"
 #include "game/logic/achievement/data/local_data.hpp"

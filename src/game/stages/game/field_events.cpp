@@ -172,8 +172,7 @@ void stage_field::restart_run() {
   tutorial_manager::getInstance().end();
 
   // The old run's fight stops here: left to go on while the map loads, it would win or lose a stage of the new run.
-  // What it had won and not yet brought in stays with it. The field shows the new run's start over the old map until
-  // the new one is in.
+  // Its drops still in flight go with it. The field shows the new run's start over the old map until the new one is in.
   reward_list().reset();
   if (!reset()) return;
   bg_scene().bg().clear_bg();

@@ -77,8 +77,9 @@ void passive_buff_info::set_info(int level, const data::levelup_data& mercenary)
 }
 
 void passive_buff_info::show_lv_info(bool is_held) {
-  if (img_arrow_)
+  if (img_arrow_) {
     img_arrow_->set_texture(ingame_texture(is_held ? ui::art::passive_buff_arrow_on : ui::art::passive_buff_arrow));
+  }
   for (const auto& item : items_) item->show_lv_info(is_held);
 }
 
