@@ -31,6 +31,8 @@ using testing::IsEmpty;
 
 constexpr point ON_MONSTER{760, 300};
 const std::map<int, int> MIGHTY_HERO{{0, 4000}};
+/// A bonus target every five seconds, and each pays 2.5 keys.
+const nlohmann::json KEY_TARGETS{{"mo_a_c", 5}, {"mo_a_r", 100}, {"mo_r1_r", 100}, {"mo_r1_i", 1}, {"mo_r1_v", 2.5}};
 
 class Field : public field_scenario {
  protected:
@@ -265,8 +267,9 @@ TEST_F(Field, ABonusTargetCaughtJustBeforeABigBossFightEndsStillPays) {
   const auto seconds_left = [] { return field().brain().memory.time_limit - field().brain().memory.total_time; };
   for (const ending& each : endings) {
     logic::game::save_data::getInstance().set_is_losing_big_boss(false);
-    begin({.stage = 15, .levels = MIGHTY_HERO},
-          {{"t_b_s", 4}, {"mo_a_c", 5}, {"mo_a_r", 100}, {"mo_r1_r", 100}, {"mo_r1_i", 1}, {"mo_r1_v", 2.5}});
+    nlohmann::json short_fight = KEY_TARGETS;
+    short_fight["t_b_s"] = 4;
+    begin({.stage = 15, .levels = MIGHTY_HERO}, short_fight);
     const double keys = user().key();
     reach_big_boss();
     wait_for([&] { return target_in_reach() && seconds_left() < each.seconds_left; });
@@ -317,7 +320,7 @@ TEST_F(Field, ADragonGivesItsHeartAndTheNextMapIsAnnounced) {
 }
 
 TEST_F(Field, TheBonusTargetIsCaughtOnceByATapAndByTheTrap) {
-  begin({.stage = 61}, {{"mo_a_c", 5}, {"mo_a_r", 100}, {"mo_r1_r", 100}, {"mo_r1_i", 1}, {"mo_r1_v", 2.5}});
+  begin({.stage = 61}, KEY_TARGETS);
   const auto target = [] { return field().touch_obj_list().target(); };
   wait_for([&] { return target() && target()->x > 700; });
   const double hp = monster().hp();
